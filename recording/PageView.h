@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessageIcon.h"
 #include "ScheduleValues.h"
 
 #include <QString>
@@ -15,8 +16,6 @@ enum class PageState { Idle = 0, ScheduleWaiting = 1, Recording = 2, Triggered =
 enum class PageTimer { Recording = 1, ScheduleWaiting = 2, Idle = 3 };
 
 enum class CountdownMode { Schedule = 0, Recording = 1 };
-
-enum class MessageIcon { Information, Warning };
 
 // What the recording control asks of the monitoring page's widgets. The page
 // implements it; tests use a fake that records the calls.

@@ -1,7 +1,9 @@
 #include "CConfirmDlg.h"
 
+#include "Artwork.h"
 #include "Clock.h"
 #include "CountdownTime.h"
+#include "DialogUnits.h"
 #include "SleepInhibitor.h"
 #include "StringTable.h"
 
@@ -19,30 +21,6 @@ namespace dormivo {
 
 namespace {
 
-const QString kLogo = QStringLiteral(":/artwork/logo-327.svg");
-
-// Converts the window's layout, given in dialog units of its font, to pixels
-// the way the dialog templates it was drawn for do.
-class DialogUnits {
-public:
-    explicit DialogUnits(const QFont& font) {
-        const QFontMetrics fm(font);
-        const int width = fm.horizontalAdvance(
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        baseX_ = (width / 26 + 1) / 2;
-        baseY_ = fm.height();
-    }
-    int x(int du) const { return du * baseX_ / 4; }
-    int y(int du) const { return du * baseY_ / 8; }
-    QRect rect(int left, int top, int width, int height) const {
-        return QRect(x(left), y(top), x(left + width) - x(left), y(top + height) - y(top));
-    }
-
-private:
-    int baseX_ = 1;
-    int baseY_ = 1;
-};
-
 QFont dialogFont() {
     QFont font;
     font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
@@ -59,6 +37,7 @@ CConfirmDlg::CConfirmDlg(CountdownMode mode, std::int64_t target, const Clock& c
       mode_(mode), target_(target), clock_(clock),
       inhibitor_(std::make_unique<SleepInhibitor>(
           QStringLiteral("A pillow recording runs or is scheduled"))) {
+    initArtwork();
     setObjectName(QStringLiteral("dlg321"));
     setWindowTitle(QString());
     setFont(dialogFont());
@@ -164,8 +143,8 @@ void CConfirmDlg::paintEvent(QPaintEvent*) {
     painter.setBrush(mode_ == CountdownMode::Schedule ? QColor(192, 192, 192) : QColor(255, 0, 0));
     painter.drawEllipse(innerLamp_);
 
-    if (QFile::exists(kLogo))
-        QSvgRenderer(kLogo).render(&painter, logoRect_);
+    if (QFile::exists(logoPath()))
+        QSvgRenderer(logoPath()).render(&painter, logoRect_);
 }
 
 } // namespace dormivo

@@ -8,6 +8,7 @@
 #include "LinkWorker.h"
 #include "MonitorCell.h"
 #include "OperationLog.h"
+#include "PageFont.h"
 #include "PageMessages.h"
 #include "QueuedLinkView.h"
 #include "RemarksEdit.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "AppBrushes.h"
 #include "DeviceLinkWorker.h"
 #include "ScheduleValues.h"
 
-#include <QBrush>
 #include <QFont>
 #include <QString>
 
@@ -18,14 +18,6 @@ class RecordingFile;
 class Sleeper;
 class StringTable;
 struct LinkShared;
-
-// The four solid brushes the application lends to the monitoring page.
-struct AppBrushes {
-    QBrush green{QColor(0, 255, 0)};
-    QBrush red{QColor(255, 0, 0)};
-    QBrush blue{QColor(0, 0, 255)};
-    QBrush amber{QColor(238, 199, 16)};
-};
 
 // What the monitoring page borrows from the application for one visit.
 struct MonitoringContext {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageView.h"
+#include "MessageIcon.h"
 
 #include <QString>
 
@@ -8,8 +8,8 @@ class QWidget;
 
 namespace dormivo {
 
-// The monitoring page's message boxes. The application uses real ones; a test
-// answers them without a window and counts what was asked.
+// The message boxes of the program's pages. The application uses real ones;
+// a test answers them without a window and counts what was asked.
 class PageMessages {
 public:
     virtual ~PageMessages() = default;
