@@ -1,5 +1,7 @@
 #include "NightBuckets.h"
 
+#include "FixedTexts.h"
+
 #include <charconv>
 
 namespace dormivo {
@@ -44,7 +46,7 @@ std::string_view nightStatusMessage(NightStatus status) {
     case NightStatus::Ok:
         return {};
     case NightStatus::EmptyRecord:
-        return "Empty record!!";
+        return fixed::kEmptyRecord;
     case NightStatus::InvalidLabelDate:
         return "The night's label holds no valid date.";
     case NightStatus::ReadFailed:

@@ -2,6 +2,7 @@
 
 #include "CRecordCtlDlg.h"
 #include "Clock.h"
+#include "FixedTexts.h"
 #include "LanguageChoice.h"
 #include "OperationLog.h"
 #include "RecordingFile.h"
@@ -54,8 +55,7 @@ void CDormivoApp::chooseLanguageLibrary() {
 bool CDormivoApp::InitInstance() {
     instance_ = std::make_unique<SingleInstance>(options_.lockPath);
     if (!instance_->acquire()) {
-        QMessageBox::information(nullptr, QString(),
-                                 QStringLiteral("The application data tool had already run!"));
+        QMessageBox::information(nullptr, QString(), QString::fromLatin1(fixed::kAlreadyRunning));
         return false;
     }
     currentRecordingPath_ = readRecordingPath(settings_, options_.defaultRecording);

@@ -1,6 +1,7 @@
 #include "CDormivoApp.h"
 #include "Clock.h"
 #include "SettingsStore.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,7 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Dormivo"));
     QApplication::setApplicationName(QStringLiteral("Dormivo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.8.1"));
+    QApplication::setApplicationVersion(QString::fromLatin1(dormivo::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("dormivo"));
 
     dormivo::SettingsStore settings;

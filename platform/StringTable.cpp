@@ -1,5 +1,7 @@
 #include "StringTable.h"
 
+#include "Version.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +25,7 @@ constexpr Entry kEnglish[] = {
     {100, "OLE 初始化失败。请确保 OLE 库是正确的版本。"},
     {125, "Customize..."},
     {306, "Edit"},
-    {500, "Varnel Anti-Snoring Pillow Data Monitor Tool - v1.8.1"},
+    {500, "Varnel Anti-Snoring Pillow Data Monitor Tool - v" DORMIVO_VERSION},
     {501, "START"},
     {502, "Recording Schedule"},
     {503, "START Time"},
@@ -52,7 +54,7 @@ constexpr Entry kEnglish[] = {
     {525, "The scheduled date expires and the schedule will never happen, please check the filled "
           "date before launching the schedule!"},
     {526, "No recording file is associated, please input file firstly!"},
-    {527, "Varnel Anti-Snoring Pillow Data Analysis Tool - v1.8.1"},
+    {527, "Varnel Anti-Snoring Pillow Data Analysis Tool - v" DORMIVO_VERSION},
     {528, "Snoring"},
     {529, "Level"},
     {530, "Head"},
@@ -113,11 +115,12 @@ bool StringTable::loadLibrary(const QString& fileName) {
     return false;
 }
 
-QString StringTable::load(int id, int bufferChars) const {
+QString StringTable::load(TextId text) const {
     if (library_)
-        return cut(library_->translate(kContext, QByteArray::number(id).constData()), bufferChars);
-    const char* text = builtin(id);
-    return text ? cut(QString::fromUtf8(text), bufferChars) : QString();
+        return cut(library_->translate(kContext, QByteArray::number(text.id).constData()),
+                   text.capacity);
+    const char* builtinText = builtin(text.id);
+    return builtinText ? cut(QString::fromUtf8(builtinText), text.capacity) : QString();
 }
 
 } // namespace dormivo

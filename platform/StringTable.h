@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextIds.h"
+
 #include <QString>
 
 #include <memory>
@@ -25,9 +27,9 @@ public:
     bool hasLibrary() const { return library_ != nullptr; }
     QString libraryPath() const { return libraryPath_; }
 
-    // The text of `id`, at most bufferChars - 1 characters; empty when the
-    // source in use has no such id.
-    QString load(int id, int bufferChars = 256) const;
+    // The text, cut to its buffer (at most capacity - 1 characters); empty
+    // when the source in use has no such id.
+    QString load(TextId text) const;
 
     // The built-in English text of `id`, or nothing.
     static const char* builtin(int id);

@@ -1,47 +1,23 @@
 #include "RecordingControl.h"
 
 #include "Clock.h"
+#include "FixedTexts.h"
 #include "OperationLog.h"
 #include "ScheduleRules.h"
 #include "StringTable.h"
 
 namespace dormivo {
 
-namespace {
-
-constexpr int kEndBeforeStartMessage = 524;
-constexpr int kExpiredMessage = 525;
-
-// The buffer each page text is cut to.
-int bufferChars(int id) {
-    switch (id) {
-    case 501:
-        return 10;
-    case 522:
-    case 547:
-        return 16;
-    case 548:
-        return 32;
-    case 518:
-    case 523:
-        return 128;
-    default:
-        return 256;
-    }
-}
-
-} // namespace
-
 RecordingControl::RecordingControl(PageView& view, const RecordingControlDeps& deps,
                                    QString recordingFileName)
     : view_(view), deps_(deps), recordingFileName_(std::move(recordingFileName)) {}
 
-QString RecordingControl::text(int id) const {
-    return deps_.strings.load(id, bufferChars(id));
+QString RecordingControl::text(TextId id) const {
+    return deps_.strings.load(id);
 }
 
-void RecordingControl::inform(int messageId) {
-    view_.showMessage(text(messageId), text(kCaption), MessageIcon::Information);
+void RecordingControl::inform(TextId message) {
+    view_.showMessage(text(message), text(text::kInformationCaption), MessageIcon::Information);
 }
 
 void RecordingControl::log(const char* message) {
@@ -64,21 +40,21 @@ void RecordingControl::startStopClicked() {
 
 void RecordingControl::startProcedure() {
     if (deps_.linkConnected.load() != 1) {
-        inform(kNoLinkMessage);
+        inform(text::kNoLinkMessage);
         return;
     }
     const QString path = view_.fileBoxText();
     if (path.isEmpty()) {
-        inform(kNoFileMessage);
+        inform(text::kNoFileMessage);
         return;
     }
     deps_.currentRecordingPath = path;
     switch (decideAtStart(view_.pickerValues(), deps_.clock.now())) {
     case StartDecision::EndBeforeStart:
-        inform(kEndBeforeStartMessage);
+        inform(text::kEndBeforeStartMessage);
         break;
     case StartDecision::Expired:
-        inform(kExpiredMessage);
+        inform(text::kExpiredMessage);
         break;
     case StartDecision::RecordNow:
         startRecording(StartedBy::Hand);
@@ -94,16 +70,16 @@ void RecordingControl::startRecording(StartedBy how) {
         // A refused scheduled start would leave the page in Triggered with no
         // timer running and no way on; it ends the schedule instead.
         if (deps_.linkConnected.load() != 1) {
-            returnToIdleAfterRefusedStart(kNoLinkMessage);
+            returnToIdleAfterRefusedStart(text::kNoLinkMessage);
             return;
         }
         if (view_.fileBoxText().isEmpty()) {
-            returnToIdleAfterRefusedStart(kNoFileMessage);
+            returnToIdleAfterRefusedStart(text::kNoFileMessage);
             return;
         }
-        view_.setButtonText(text(kStopText));
+        view_.setButtonText(text(text::kStop));
         state_ = PageState::Recording;
-        view_.setLampLabel(QStringLiteral("RECORDING"));
+        view_.setLampLabel(QString::fromLatin1(fixed::kRecordingLabel));
         view_.restyleButton();
         view_.stopTimer(PageTimer::Idle);
         view_.setRemarksEnabled(false);
@@ -130,7 +106,7 @@ void RecordingControl::beginRecordingInto(const QString& path, StartedBy how) {
         deps_.recordingActive.store(true);
     }
     if (how == StartedBy::Hand) {
-        view_.setButtonText(text(kStopText));
+        view_.setButtonText(text(text::kStop));
         state_ = PageState::Recording;
         view_.restyleButton();
     }
@@ -142,9 +118,9 @@ void RecordingControl::beginRecordingInto(const QString& path, StartedBy how) {
     showCountdown();
 }
 
-void RecordingControl::returnToIdleAfterRefusedStart(int messageId) {
+void RecordingControl::returnToIdleAfterRefusedStart(TextId message) {
     stopSchedule();
-    inform(messageId);
+    inform(message);
 }
 
 void RecordingControl::stopRecording() {
@@ -158,7 +134,7 @@ void RecordingControl::stopRecording() {
 void RecordingControl::startSchedule() {
     view_.stopTimer(PageTimer::Idle);
     view_.setRemarksEnabled(false);
-    view_.setButtonText(text(kStopText));
+    view_.setButtonText(text(text::kStop));
     state_ = PageState::ScheduleWaiting;
     view_.restyleButton();
     setControlsForRunning();
@@ -176,7 +152,7 @@ void RecordingControl::stopSchedule() {
         view_.setUsbLamp(2);
     } else {
         view_.setUsbLamp(1);
-        view_.setLampLabel(kUsbLabel);
+        view_.setLampLabel(QString::fromLatin1(fixed::kUsbLabel));
     }
     view_.startTimer(PageTimer::Idle);
 }
@@ -188,8 +164,8 @@ void RecordingControl::setControlsForRunning() {
 
 void RecordingControl::returnToIdle(PageTimer runningTimer) {
     view_.stopTimer(runningTimer);
-    view_.setButtonText(text(kStartText));
-    view_.setLampLabel(kUsbLabel);
+    view_.setButtonText(text(text::kStart));
+    view_.setLampLabel(QString::fromLatin1(fixed::kUsbLabel));
     state_ = PageState::Idle;
     view_.restyleButton();
     view_.setFileBoxEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "PageView.h"
 #include "RecordingFile.h"
+#include "TextIds.h"
 
 #include <QString>
 
@@ -70,7 +71,7 @@ public:
 private:
     void startProcedure();
     void beginRecordingInto(const QString& path, StartedBy how);
-    void returnToIdleAfterRefusedStart(int messageId);
+    void returnToIdleAfterRefusedStart(TextId message);
     void setControlsForRunning();
     // Stops the running timer and shows START with the file box and pickers enabled.
     void returnToIdle(PageTimer runningTimer);
@@ -84,18 +85,8 @@ private:
     void linkLost(PageTimer timer);
     void checkFileBox();
 
-    // Page texts by id.
-    static constexpr int kStartText = 501;
-    static constexpr int kStopText = 522;
-    static constexpr int kNoLinkMessage = 518;
-    static constexpr int kNoFileMessage = 526;
-    static constexpr int kLinkFailedText = 523;
-    static constexpr int kQuitText = 548;
-    static constexpr int kCaption = 547;
-    static inline const QString kUsbLabel = QStringLiteral("   USB");
-
-    QString text(int id) const;
-    void inform(int messageId);
+    QString text(TextId id) const;
+    void inform(TextId message);
     void log(const char* message);
 
     PageView& view_;

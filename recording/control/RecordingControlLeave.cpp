@@ -1,12 +1,14 @@
 #include "RecordingControl.h"
 
+#include "FixedTexts.h"
+
 #include "OperationLog.h"
 
 namespace dormivo {
 
 namespace {
 
-const QString kConfirmation = QStringLiteral("Confirmation");
+const QString kConfirmation = QString::fromLatin1(fixed::kConfirmationCaption);
 
 PageTimer timerOf(PageState state) {
     switch (state) {
@@ -27,7 +29,7 @@ bool RecordingControl::dataAnalysis() {
         return false;
     bool closeWithLogLine = false;
     if (state_ == PageState::Recording && deps_.linkConnected.load() == 1) {
-        if (!view_.confirm(QStringLiteral("Do you want to quit current recording?"), kConfirmation))
+        if (!view_.confirm(QString::fromLatin1(fixed::kQuitRecordingQuestion), kConfirmation))
             return false;
         // The question's own event loop lets the timers run: the link may have
         // ended the recording meanwhile, and its file is closed already.
@@ -50,8 +52,7 @@ bool RecordingControl::dataAnalysis() {
 bool RecordingControl::closeRequested() {
     bool quitRecording = false;
     if (state_ == PageState::Recording && deps_.linkConnected.load() == 1) {
-        if (!view_.confirm(QStringLiteral("It is under data recording, do you want to quit?"),
-                           kConfirmation))
+        if (!view_.confirm(QString::fromLatin1(fixed::kQuitWhileRecordingQuestion), kConfirmation))
             return false;
         quitRecording = state_ == PageState::Recording;
     }

@@ -2,18 +2,11 @@
 
 #include "Clock.h"
 #include "FailureTimeText.h"
+#include "FixedTexts.h"
 #include "OperationLog.h"
 #include "ScheduleRules.h"
 
 namespace dormivo {
-
-namespace {
-
-const QString kForeignFileMessage = QStringLiteral(
-    "The selected file is not of pillow data recording format, please select correct file or "
-    "input new file!");
-
-} // namespace
 
 void RecordingControl::timerTick(PageTimer timer) {
     switch (timer) {
@@ -35,7 +28,7 @@ void RecordingControl::timerTick(PageTimer timer) {
 void RecordingControl::steadyOrBlinkingLamp(bool& blinkFlag, int onValue) {
     if (countdownShown_) {
         view_.setUsbLamp(2);
-        view_.setLampLabel(kUsbLabel);
+        view_.setLampLabel(QString::fromLatin1(fixed::kUsbLabel));
         return;
     }
     view_.setUsbLamp(blinkFlag ? 0 : onValue);
@@ -61,8 +54,8 @@ void RecordingControl::dailyEnd(std::int64_t now) {
     view_.stopTimer(PageTimer::Recording);
     state_ = PageState::Triggered;
     view_.restyleButton();
-    view_.setButtonText(text(kStopText));
-    view_.setLampLabel(QStringLiteral("SCHEDULED"));
+    view_.setButtonText(text(text::kStop));
+    view_.setLampLabel(QString::fromLatin1(fixed::kScheduledLabel));
     state_ = PageState::ScheduleWaiting;
     view_.restyleButton();
     setControlsForRunning();
@@ -116,8 +109,9 @@ void RecordingControl::linkLost(PageTimer timer) {
         log("USB connection is failed, schedule is to be cancelled!");
         stopSchedule();
     }
-    view_.showMessage(text(kLinkFailedText) + failureTimeText(deps_.clock.now()) + text(kQuitText),
-                      text(kCaption), MessageIcon::Information);
+    view_.showMessage(text(text::kLinkFailedAtTime) + failureTimeText(deps_.clock.now()) +
+                          text(text::kRecordingQuit),
+                      text(text::kInformationCaption), MessageIcon::Information);
 }
 
 void RecordingControl::onSampleWriteFailed() {
@@ -127,9 +121,10 @@ void RecordingControl::onSampleWriteFailed() {
     closeCountdown();
     log("Data recording file can not be written, recording is to be stopped!");
     stopRecording();
-    view_.showMessage(QStringLiteral("Data recording file can not be written at time") +
-                          failureTimeText(deps_.clock.now()) + QStringLiteral("recording quit"),
-                      QStringLiteral("WARNING"), MessageIcon::Warning);
+    view_.showMessage(QString::fromLatin1(fixed::kFileWriteFailedAtTime) +
+                          failureTimeText(deps_.clock.now()) +
+                          QString::fromLatin1(fixed::kRecordingQuit),
+                      QString::fromLatin1(fixed::kWarningCaption), MessageIcon::Warning);
 }
 
 void RecordingControl::idleTick() {
@@ -137,7 +132,7 @@ void RecordingControl::idleTick() {
         view_.setUsbLamp(2);
     } else {
         view_.setUsbLamp(1);
-        view_.setLampLabel(kUsbLabel);
+        view_.setLampLabel(QString::fromLatin1(fixed::kUsbLabel));
     }
     checkFileBox();
 }
@@ -157,10 +152,12 @@ void RecordingControl::checkFileBox() {
         deps_.currentRecordingPath = path;
         break;
     case RecordingFileKind::Foreign:
-        view_.setRemarksText(QStringLiteral("WARNING: ") + kForeignFileMessage);
+        view_.setRemarksText(QString::fromLatin1(fixed::kWarningPrefix) +
+                             QString::fromLatin1(fixed::kForeignFileMessage));
         // Noted before the message box, whose own event loop lets this timer tick again.
         lastCheckedPath_ = path;
-        view_.showMessage(kForeignFileMessage, QStringLiteral("WARNING"), MessageIcon::Warning);
+        view_.showMessage(QString::fromLatin1(fixed::kForeignFileMessage),
+                          QString::fromLatin1(fixed::kWarningCaption), MessageIcon::Warning);
         return;
     case RecordingFileKind::Absent: {
         view_.setRemarksText(QString());

@@ -46,17 +46,18 @@ CConfirmDlg::CConfirmDlg(CountdownMode mode, std::int64_t target, const Clock& c
     setFixedSize(std::max(du.x(319), kFrameRect.right() + 20),
                  std::max(du.y(186), kFrameRect.bottom() + 20));
 
-    caption_ = new QLabel(strings.load(mode == CountdownMode::Schedule ? 521 : 520,
-                                       mode == CountdownMode::Schedule ? 64 : 32),
-                          this);
+    caption_ =
+        new QLabel(strings.load(mode == CountdownMode::Schedule ? text::kTimeLeftUntilStart
+                                                                : text::kRemainingRecordingTime),
+                   this);
     caption_->setObjectName(QStringLiteral("ctl1042"));
     caption_->setGeometry(du.rect(94, 61, 211, 15));
 
-    lampLabel_ = new QLabel(strings.load(519, 16), this);
+    lampLabel_ = new QLabel(strings.load(text::kRecordingLamp), this);
     lampLabel_->setObjectName(QStringLiteral("ctl1085"));
     lampLabel_->setGeometry(du.rect(25, 46, 38, 8));
 
-    stopButton_ = new QPushButton(strings.load(522, 16), this);
+    stopButton_ = new QPushButton(strings.load(text::kStop), this);
     stopButton_->setObjectName(QStringLiteral("ctl1"));
     stopButton_->setGeometry(du.rect(251, 159, 48, 12));
     stopButton_->setDefault(true);

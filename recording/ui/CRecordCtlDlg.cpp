@@ -4,6 +4,7 @@
 #include "CConfirmDlg.h"
 #include "CTamoButton.h"
 #include "DialogUnits.h"
+#include "FixedTexts.h"
 #include "LinkShared.h"
 #include "LinkWorker.h"
 #include "MonitorCell.h"
@@ -82,7 +83,7 @@ CRecordCtlDlg::CRecordCtlDlg(MonitoringContext& context, const QString& recordin
     setFont(pageFont());
     setWindowIcon(QIcon(windowIconPath()));
 
-    setWindowTitle(context_.strings.load(500, 96));
+    setWindowTitle(context_.strings.load(text::kMonitorTitle));
     controls_ = buildPagePanel(*this, context_.strings);
     resize(fittedToScreen(dialogUnitsToPixels(fontMetrics(), QSize(479, 353)), *this));
 
@@ -123,7 +124,7 @@ CRecordCtlDlg::CRecordCtlDlg(MonitoringContext& context, const QString& recordin
     context_.pageLogFont = font();
 
     setUsbLamp(1);
-    setLampLabel(QStringLiteral("   USB"));
+    setLampLabel(QString::fromLatin1(fixed::kUsbLabel));
 
     startTimer(PageTimer::Idle);
 }

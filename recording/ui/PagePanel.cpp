@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "CTamoButton.h"
+#include "FixedTexts.h"
 #include "MonitorCell.h"
 #include "RemarksEdit.h"
 #include "StringTable.h"
@@ -84,8 +85,9 @@ QDateTimeEdit* picker(QWidget* parent, int id, bool timeFormat) {
 
 QWidget* snoringMonitor(QWidget* parent, const StringTable& strings, PageControls& controls) {
     static constexpr std::array<int, kLevelRows> labelIds{1078, 1079, 1080, 1081, 1082, 1083};
-    static constexpr std::array<int, kLevelRows> textIds{510, 511, 512, 513, 514, 515};
-    static constexpr std::array<int, kLevelRows> textSizes{48, 48, 64, 48, 48, 48};
+    static constexpr std::array<TextId, kLevelRows> texts{
+        text::kHeavySnoring,    text::kSignificantSnoring, text::kModerateToSignificantSnoring,
+        text::kModerateSnoring, text::kLightSnoring,       text::kNoSnoring};
     auto* box = new QWidget(parent);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -97,8 +99,7 @@ QWidget* snoringMonitor(QWidget* parent, const StringTable& strings, PageControl
         cell->setFixedSize(rowHeight * 4, rowHeight);
         controls.levelRows[row] = cell;
         grid->addWidget(cell, row, 0);
-        grid->addWidget(label(box, labelIds[row], strings.load(textIds[row], textSizes[row])), row,
-                        1);
+        grid->addWidget(label(box, labelIds[row], strings.load(texts[row])), row, 1);
     }
     grid->setColumnStretch(1, 1);
     return box;
@@ -137,11 +138,11 @@ QFrame* display(QWidget* parent, const StringTable& strings, PageControls& contr
     grid->setContentsMargins(12, 10, 12, 12);
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(6);
-    grid->addWidget(caption(panel, 1076, strings.load(508, 48)), 0, 0);
-    grid->addWidget(caption(panel, 1077, strings.load(509, 48)), 0, 1);
+    grid->addWidget(caption(panel, 1076, strings.load(text::kLiveActionCaption)), 0, 0);
+    grid->addWidget(caption(panel, 1077, strings.load(text::kLiveSnoringCaption)), 0, 1);
     grid->addWidget(controls.actionFrame, 1, 0, Qt::AlignTop);
     grid->addWidget(snoringMonitor(panel, strings, controls), 1, 1, Qt::AlignTop);
-    grid->addWidget(caption(panel, 1084, strings.load(516, 48)), 2, 0, 1, 2);
+    grid->addWidget(caption(panel, 1084, strings.load(text::kLiveSensorCaption)), 2, 0, 1, 2);
     grid->addWidget(sensorMonitor(panel, controls), 3, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
@@ -150,7 +151,7 @@ QFrame* display(QWidget* parent, const StringTable& strings, PageControls& contr
 }
 
 QGroupBox* schedule(QWidget* parent, const StringTable& strings, PageControls& controls) {
-    auto* group = named(new QGroupBox(strings.load(502, 48), parent), 1070);
+    auto* group = named(new QGroupBox(strings.load(text::kScheduleGroup), parent), 1070);
     controls.startDate = picker(group, 1023, false);
     controls.startTime = picker(group, 1018, true);
     controls.endDate = picker(group, 1024, false);
@@ -158,13 +159,13 @@ QGroupBox* schedule(QWidget* parent, const StringTable& strings, PageControls& c
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
-    grid->addWidget(label(group, 1072, strings.load(504, 16)), 0, 0);
+    grid->addWidget(label(group, 1072, strings.load(text::kStartDateLabel)), 0, 0);
     grid->addWidget(controls.startDate, 0, 1);
-    grid->addWidget(label(group, 1071, strings.load(503, 16)), 0, 3);
+    grid->addWidget(label(group, 1071, strings.load(text::kStartTimeLabel)), 0, 3);
     grid->addWidget(controls.startTime, 0, 4);
-    grid->addWidget(label(group, 1074, strings.load(506, 32)), 1, 0);
+    grid->addWidget(label(group, 1074, strings.load(text::kEndDateLabel)), 1, 0);
     grid->addWidget(controls.endDate, 1, 1);
-    grid->addWidget(label(group, 1073, strings.load(505, 32)), 1, 3);
+    grid->addWidget(label(group, 1073, strings.load(text::kEndTimeLabel)), 1, 3);
     grid->addWidget(controls.endTime, 1, 4);
     grid->setColumnMinimumWidth(2, 12);
     grid->setColumnStretch(1, 1);
@@ -196,13 +197,13 @@ QGroupBox* recordingDeck(QWidget* parent, const StringTable& strings, PageContro
     column->setSpacing(8);
     column->addLayout(fileRow);
     column->addWidget(schedule(group, strings, controls));
-    column->addWidget(label(group, 1075, strings.load(507, 16)));
+    column->addWidget(label(group, 1075, strings.load(text::kRemarksLabel)));
     column->addWidget(controls.remarks, 1);
     return group;
 }
 
 QLayout* sideColumn(QWidget* parent, const StringTable& strings, PageControls& controls) {
-    controls.lampLabel = label(parent, 1043, QStringLiteral("   USB"));
+    controls.lampLabel = label(parent, 1043, QString::fromLatin1(fixed::kUsbLabel));
     controls.lampLabel->setAlignment(Qt::AlignCenter);
     QFont bold = controls.lampLabel->font();
     bold.setBold(true);
@@ -218,12 +219,12 @@ QLayout* sideColumn(QWidget* parent, const StringTable& strings, PageControls& c
     controls.logo->setFixedSize(106, 53);
 
     const int buttonHeight = parent->fontMetrics().height() * 2 + 8;
-    controls.startButton = named(new CTamoButton(strings.load(501, 10), parent), 1000);
+    controls.startButton = named(new CTamoButton(strings.load(text::kStart), parent), 1000);
     QFont big = controls.startButton->font();
     big.setBold(true);
     controls.startButton->setFont(big);
     controls.startButton->setMinimumHeight(buttonHeight + 8);
-    controls.dataAnalysis = named(new QPushButton(strings.load(517, 32), parent), 1);
+    controls.dataAnalysis = named(new QPushButton(strings.load(text::kDataAnalysis), parent), 1);
     controls.dataAnalysis->setDefault(true);
     controls.dataAnalysis->setMinimumHeight(buttonHeight);
 

@@ -50,7 +50,7 @@ TEST(Startup, PageTitleComesFromTheLibraryOfTheSystemLanguage) {
     if (!expectedLibrary.isEmpty()) {
         ASSERT_TRUE(expected.loadLibrary(expectedLibrary));
     }
-    EXPECT_EQ(title, expected.load(500, 96));
+    EXPECT_EQ(title, expected.load(text::kMonitorTitle));
     EXPECT_FALSE(title.isEmpty());
 
     app.ExitInstance();

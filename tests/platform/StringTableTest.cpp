@@ -10,10 +10,12 @@ using namespace dormivo;
 TEST(StringTable, BuiltinEnglishTextsAreCutToTheirBuffers) {
     StringTable table;
     EXPECT_FALSE(table.hasLibrary());
-    EXPECT_EQ(table.load(500, 96), "Varnel Anti-Snoring Pillow Data Monitor Tool - v1.8.1");
-    EXPECT_EQ(table.load(527, 64), "Varnel Anti-Snoring Pillow Data Analysis Tool - v1.8.1");
-    EXPECT_EQ(table.load(501, 3), "ST");
-    EXPECT_EQ(table.load(999), QString());
+    EXPECT_EQ(table.load(text::kMonitorTitle),
+              "Varnel Anti-Snoring Pillow Data Monitor Tool - v1.8.1");
+    EXPECT_EQ(table.load(text::kAnalysisTitle),
+              "Varnel Anti-Snoring Pillow Data Analysis Tool - v1.8.1");
+    EXPECT_EQ(table.load(TextId{501, 3}), "ST");
+    EXPECT_EQ(table.load(TextId{999, 256}), QString());
 }
 
 TEST(StringTable, EveryTextTheProgramUsesIsBuiltIn) {
@@ -32,19 +34,19 @@ TEST(StringTable, LanguageLibrariesAreCompleteAndTranslated) {
         for (int id = 100; id <= 548; ++id) {
             if (!StringTable::builtin(id))
                 continue;
-            EXPECT_FALSE(table.load(id).isEmpty()) << name << " lacks " << id;
+            EXPECT_FALSE(table.load(TextId{id, 256}).isEmpty()) << name << " lacks " << id;
         }
     }
     StringTable chinese;
     ASSERT_TRUE(chinese.loadLibrary(QStringLiteral("MultiLang_chn.qm")));
-    EXPECT_EQ(chinese.load(501, 10), QString::fromUtf8("开始"));
+    EXPECT_EQ(chinese.load(text::kStart), QString::fromUtf8("开始"));
 }
 
 TEST(StringTable, MissingLibraryLeavesTheBuiltinTable) {
     StringTable table;
     EXPECT_FALSE(table.loadLibrary(QStringLiteral("MultiLang_Jap.qm")));
     EXPECT_FALSE(table.hasLibrary());
-    EXPECT_EQ(table.load(522, 16), "STOP");
+    EXPECT_EQ(table.load(text::kStop), "STOP");
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,70 @@
+#pragma once
+
+namespace dormivo {
+
+// A text of the string table as one place of the program uses it: its string
+// id and the buffer it is loaded into (characters, terminator included). A
+// longer translation is cut to fit, so the same id may be listed twice when
+// two places give it buffers of different sizes.
+struct TextId {
+    int id;
+    int capacity;
+};
+
+// Every text the program loads by id, in one table.
+namespace text {
+
+// Monitoring page
+inline constexpr TextId kMonitorTitle{500, 96};
+inline constexpr TextId kStart{501, 10};
+inline constexpr TextId kScheduleGroup{502, 48};
+inline constexpr TextId kStartTimeLabel{503, 16};
+inline constexpr TextId kStartDateLabel{504, 16};
+inline constexpr TextId kEndTimeLabel{505, 32};
+inline constexpr TextId kEndDateLabel{506, 32};
+inline constexpr TextId kRemarksLabel{507, 16};
+inline constexpr TextId kLiveActionCaption{508, 48};
+inline constexpr TextId kLiveSnoringCaption{509, 48};
+inline constexpr TextId kHeavySnoring{510, 48};
+inline constexpr TextId kSignificantSnoring{511, 48};
+inline constexpr TextId kModerateToSignificantSnoring{512, 64};
+inline constexpr TextId kModerateSnoring{513, 48};
+inline constexpr TextId kLightSnoring{514, 48};
+inline constexpr TextId kNoSnoring{515, 48};
+inline constexpr TextId kLiveSensorCaption{516, 48};
+inline constexpr TextId kDataAnalysis{517, 32};
+inline constexpr TextId kNoLinkMessage{518, 128};
+inline constexpr TextId kLinkFailedAtTime{523, 128};
+inline constexpr TextId kEndBeforeStartMessage{524, 256};
+inline constexpr TextId kExpiredMessage{525, 256};
+inline constexpr TextId kNoFileMessage{526, 256};
+inline constexpr TextId kInformationCaption{547, 16};
+inline constexpr TextId kRecordingQuit{548, 32};
+
+// Countdown window
+inline constexpr TextId kRecordingLamp{519, 16};
+inline constexpr TextId kRemainingRecordingTime{520, 32};
+inline constexpr TextId kTimeLeftUntilStart{521, 64};
+inline constexpr TextId kStop{522, 16};
+
+// Analysis screen
+inline constexpr TextId kAnalysisTitle{527, 64};
+inline constexpr TextId kSnoringCaption{528, 24};
+inline constexpr TextId kLevelCaption{529, 24};
+inline constexpr TextId kHeadCaption{530, 24};
+inline constexpr TextId kPositionCaption{531, 24};
+inline constexpr TextId kPillowCaption{532, 24};
+inline constexpr TextId kActionCaption{533, 24};
+inline constexpr TextId kNightSelection{535, 32};
+inline constexpr TextId kStartTimeCaption{503, 24};
+inline constexpr TextId kEndTimeNext{536, 24};
+inline constexpr TextId kTotalActualSnoringTime{537, 64};
+inline constexpr TextId kTotalPillowActionTime{538, 64};
+inline constexpr TextId kEffectiveness{541, 24};
+inline constexpr TextId kPrint{543, 12};
+inline constexpr TextId kBack{544, 8};
+inline constexpr TextId kExplanation{545, 12};
+inline constexpr TextId kExplanationOk{546, 12};
+
+} // namespace text
+} // namespace dormivo
