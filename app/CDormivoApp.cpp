@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "FixedTexts.h"
 #include "LanguageChoice.h"
+#include "MonitoringContext.h"
 #include "OperationLog.h"
 #include "RecordingFile.h"
 #include "SettingsStore.h"
@@ -64,9 +65,13 @@ bool CDormivoApp::InitInstance() {
     schedule_ = ScheduleValues::defaults(clock_);
     if (!RunMonitoringPage(true))
         return false;
-    // The analysis screen is not part of this build yet: after "Data Analysis"
-    // the program ends as if the main window could not be created.
-    return false;
+    if (!options_.makeAnalysisWindow)
+        return false;
+    analysis_ = options_.makeAnalysisWindow(*this);
+    if (!analysis_)
+        return false;
+    analysis_->showSized(ChooseWindowSize());
+    return true;
 }
 
 int CDormivoApp::ExitInstance() {
@@ -79,26 +84,55 @@ int CDormivoApp::ExitInstance() {
     return 0;
 }
 
-bool CDormivoApp::RunMonitoringPage(bool atStartup) {
-    Q_UNUSED(atStartup);
+PageVisitResult CDormivoApp::runRealPage(const PageVisitInput& input) {
     MonitoringContext context{.clock = clock_,
                               .strings = *strings_,
                               .brushes = brushes_,
                               .log = *log_,
                               .logPath = options_.logPath,
                               .recordFile = *recordFile_,
-                              .currentRecordingPath = currentRecordingPath_,
-                              .pageLogFont = pageLogFont_,
                               .link = link_};
-    CRecordCtlDlg page(context, currentRecordingPath_, schedule_);
-    if (page.exec() != QDialog::Accepted)
+    CRecordCtlDlg page(context, input.currentRecordingPath, input.schedule);
+    PageVisitResult result;
+    result.dataAnalysis = page.exec() == QDialog::Accepted;
+    result.currentRecordingPath = page.currentRecordingPath();
+    result.pageLogFont = page.pageLogFont();
+    result.recordingFileName = page.recordingFileName();
+    result.schedule = page.schedule();
+    return result;
+}
+
+bool CDormivoApp::RunMonitoringPage(bool atStartup) {
+    const PageVisitInput input{currentRecordingPath_, schedule_};
+    const PageVisitResult visit =
+        options_.runPage ? options_.runPage(*this, input) : runRealPage(input);
+    currentRecordingPath_ = visit.currentRecordingPath;
+    pageLogFont_ = visit.pageLogFont;
+    if (!visit.dataAnalysis)
         return false;
-    schedule_ = page.schedule();
-    currentRecordingPath_ = page.recordingFileName();
+    schedule_ = visit.schedule;
+    if (!atStartup && analysis_ &&
+        visit.recordingFileName.compare(currentRecordingPath_, Qt::CaseInsensitive) != 0)
+        analysis_->clearChart();
+    if (analysis_)
+        analysis_->showSized(ChooseWindowSize());
+    currentRecordingPath_ = visit.recordingFileName;
     return true;
 }
 
+bool CDormivoApp::BackToMonitoring() {
+    if (analysis_)
+        analysis_->hideWindow();
+    if (RunMonitoringPage(false))
+        return true;
+    if (analysis_)
+        analysis_->closeWindow();
+    return false;
+}
+
 QSize CDormivoApp::ChooseWindowSize() {
+    if (options_.screenSize)
+        return windowSize_.choose(options_.screenSize());
     const QScreen* screen = QGuiApplication::primaryScreen();
     return windowSize_.choose(screen ? screen->geometry().size() : QSize());
 }

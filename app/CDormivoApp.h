@@ -1,13 +1,16 @@
 #pragma once
 
+#include "AnalysisWindow.h"
+#include "AppBrushes.h"
 #include "LinkShared.h"
-#include "MonitoringContext.h"
+#include "PageVisit.h"
 #include "ScheduleValues.h"
 #include "WindowSizeClass.h"
 
 #include <QFont>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace dormivo {
@@ -21,13 +24,25 @@ class StringTable;
 
 // Everything that lives for the whole run: the single-instance guard, the
 // settings, the language library, the current recording file, the schedule
-// values, the shared brushes, and the alternation of the two screens.
+// values, the shared brushes, and the alternation of the two screens: the
+// monitoring page first, "Data Analysis" to the analysis screen, its Back to
+// the page again, and the end of the program when either is closed.
 class CDormivoApp {
 public:
+    using PageRunner = std::function<PageVisitResult(CDormivoApp& app, const PageVisitInput&)>;
+    using AnalysisWindowFactory = std::function<std::unique_ptr<AnalysisWindow>(CDormivoApp& app)>;
+
     struct Options {
         QString lockPath;         // empty: the user's runtime folder
         QString defaultRecording; // empty: ~/UserData/test.gnf
         QString logPath;          // empty: ~/UserData/ToolOperation.log
+        // One visit of the monitoring page; none: the real page, shown modally.
+        PageRunner runPage = {};
+        // Makes the analysis screen on the first "Data Analysis"; none: the
+        // program has no analysis screen and ends there.
+        AnalysisWindowFactory makeAnalysisWindow = {};
+        // The primary screen's size; none: the real screen's.
+        std::function<QSize()> screenSize = {};
     };
 
     CDormivoApp(const Clock& clock, SettingsStore& settings, Options options);
@@ -45,12 +60,19 @@ public:
     bool RunMonitoringPage(bool atStartup);
     // Picks the size class for the primary screen and returns its size.
     QSize ChooseWindowSize();
+    // The analysis page's Back: hides the analysis screen and shows the
+    // monitoring page; true when the user came back by "Data Analysis" (the
+    // page then reloads the current recording file), false when the program
+    // is ending.
+    bool BackToMonitoring();
 
     const StringTable& strings() const { return *strings_; }
     const QString& currentRecordingPath() const { return currentRecordingPath_; }
     const ScheduleValues& schedule() const { return schedule_; }
     const AppBrushes& brushes() const { return brushes_; }
     int screenClass() const { return windowSize_.screenClass(); }
+    const QFont& pageLogFont() const { return pageLogFont_; }
+    AnalysisWindow* analysisWindow() const { return analysis_.get(); }
 
     // The settings value to use at start-up: the stored path, with the default
     // written back when the stored text is the default in any letter case.
@@ -58,6 +80,7 @@ public:
 
 private:
     void chooseLanguageLibrary();
+    PageVisitResult runRealPage(const PageVisitInput& input);
 
     const Clock& clock_;
     SettingsStore& settings_;
@@ -74,6 +97,7 @@ private:
     // Shared with the link worker of each visit of the monitoring page.
     LinkShared link_;
     WindowSizeClass windowSize_;
+    std::unique_ptr<AnalysisWindow> analysis_;
 };
 
 } // namespace dormivo

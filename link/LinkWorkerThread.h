@@ -18,7 +18,8 @@ public:
     LinkWorkerThread(const LinkWorkerThread&) = delete;
     LinkWorkerThread& operator=(const LinkWorkerThread&) = delete;
 
-    // Clears linkStopRequested and starts the worker; false when one still runs.
+    // Clears linkStopRequested and portHandle and starts the worker; false
+    // when one still runs.
     bool start(LinkShared& shared, std::unique_ptr<LinkWorker> worker);
     bool running() const { return thread_.joinable(); }
     // Sets linkStopRequested and waits for the worker to end.

@@ -37,12 +37,12 @@ namespace {
 // The file box's filter; "All files" matches every name, with or without a dot.
 const QString kFileFilter = QStringLiteral("Snoring data files (*.gnf);;All files (*)");
 
-RecordingControlDeps controlDeps(MonitoringContext& context) {
+RecordingControlDeps controlDeps(MonitoringContext& context, QString& currentRecordingPath) {
     return {context.clock,
             context.strings,
             context.log,
             context.recordFile,
-            context.currentRecordingPath,
+            currentRecordingPath,
             context.link.linkConnected,
             context.link.recordingActive};
 }
@@ -73,11 +73,12 @@ ThreadSleeper& realSleeper() {
 
 } // namespace
 
-CRecordCtlDlg::CRecordCtlDlg(MonitoringContext& context, const QString& recordingFileName,
+CRecordCtlDlg::CRecordCtlDlg(MonitoringContext& context, const QString& currentRecordingPath,
                              const ScheduleValues& schedule, QWidget* parent)
-    : QDialog(parent), context_(context), recordingFileName_(recordingFileName),
-      schedule_(schedule), sampleWriter_(context.recordFile),
-      control_(*this, controlDeps(context), recordingFileName) {
+    : QDialog(parent), context_(context), recordingFileName_(currentRecordingPath),
+      currentRecordingPath_(currentRecordingPath), schedule_(schedule),
+      sampleWriter_(context.recordFile),
+      control_(*this, controlDeps(context, currentRecordingPath_), currentRecordingPath) {
     initArtwork();
     setObjectName(QStringLiteral("dlg312"));
     setFont(pageFont());
@@ -97,7 +98,6 @@ CRecordCtlDlg::CRecordCtlDlg(MonitoringContext& context, const QString& recordin
     controls_.actionFrame->setPicture(0);
     controls_.logo->setPicture(0);
 
-    context_.link.portHandle.reset();
     context_.link.liveSample.clear();
     refreshMonitorCells();
 
@@ -120,8 +120,6 @@ CRecordCtlDlg::CRecordCtlDlg(MonitoringContext& context, const QString& recordin
     connect(idleTimer_, &QTimer::timeout, this, [this] { timerTick(PageTimer::Idle); });
 
     startThreads();
-
-    context_.pageLogFont = font();
 
     setUsbLamp(1);
     setLampLabel(QString::fromLatin1(fixed::kUsbLabel));

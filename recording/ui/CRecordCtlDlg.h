@@ -29,13 +29,19 @@ class QueuedLinkView;
 class CRecordCtlDlg : public QDialog, public PageView, public LinkView {
     Q_OBJECT
 public:
-    CRecordCtlDlg(MonitoringContext& context, const QString& recordingFileName,
+    // The page's file box starts with the application's current recording path.
+    CRecordCtlDlg(MonitoringContext& context, const QString& currentRecordingPath,
                   const ScheduleValues& schedule, QWidget* parent = nullptr);
     ~CRecordCtlDlg() override;
 
     // What the application takes back after "Data Analysis".
     QString recordingFileName() const { return recordingFileName_; }
     ScheduleValues schedule() const { return schedule_; }
+    // What the application takes back however the page was left: the path
+    // the page made current (a recording started, a file accepted by the
+    // check) and its font, from which the chart draws its own.
+    QString currentRecordingPath() const { return currentRecordingPath_; }
+    QFont pageLogFont() const { return font(); }
 
     PageState state() const { return control_.state(); }
     int usbLamp() const;
@@ -89,6 +95,7 @@ private:
 
     MonitoringContext& context_;
     QString recordingFileName_;
+    QString currentRecordingPath_;
     ScheduleValues schedule_;
     PageControls controls_;
     RecordingSampleWriter sampleWriter_;

@@ -4,7 +4,6 @@
 #include "DeviceLinkWorker.h"
 #include "ScheduleValues.h"
 
-#include <QFont>
 #include <QString>
 
 #include <functional>
@@ -27,8 +26,6 @@ struct MonitoringContext {
     OperationLog& log;
     QString logPath; // opened again on every entry
     RecordingFile& recordFile;
-    QString& currentRecordingPath; // the page sets it when a recording starts
-    QFont& pageLogFont;            // the page's font, handed on to the chart
     // The values the page shares with its link worker; they outlive the visit.
     LinkShared& link;
     LinkWorkerFactory makeLinkWorker = makeDeviceLinkWorker;

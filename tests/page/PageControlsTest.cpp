@@ -84,7 +84,6 @@ TEST(PageControls, EntryFillsTheBoxesAndPickersFromTheApplication) {
     EXPECT_EQ(picker(1023)->text(), QStringLiteral("2013-05-07"));
     EXPECT_EQ(page->pickerValues().endTime, schedule.endTime)
         << "a time picker keeps the date it was given";
-    EXPECT_EQ(bench.pageLogFont, page->font());
     EXPECT_TRUE(page->timerRunning(PageTimer::Idle));
     EXPECT_FALSE(page->timerRunning(PageTimer::Recording));
 }

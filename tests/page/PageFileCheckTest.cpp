@@ -67,7 +67,7 @@ TEST_F(PageFileCheck, ExistingRecordingShowsItsRemarkThatCannotBeChanged) {
 
     EXPECT_EQ(remarks->toPlainText(), QStringLiteral("Remarks:New pillow, first night\n"));
     EXPECT_FALSE(remarks->isEnabled());
-    EXPECT_EQ(bench.currentRecordingPath, bench.path(QStringLiteral("night.gnf")));
+    EXPECT_EQ(page->currentRecordingPath(), bench.path(QStringLiteral("night.gnf")));
     EXPECT_TRUE(bench.messages.shown.empty());
 }
 

@@ -76,8 +76,6 @@ PageBench::PageBench(bool pillowPresent)
                                      .log = log,
                                      .logPath = logPath(),
                                      .recordFile = recordFile,
-                                     .currentRecordingPath = currentRecordingPath,
-                                     .pageLogFont = pageLogFont,
                                      .link = link,
                                      .makeLinkWorker =
                                          [this](LinkShared& shared, LinkView& view,

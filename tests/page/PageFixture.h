@@ -90,7 +90,6 @@ struct PageBench {
     OperationLog log{clock};
     RecordingFile recordFile;
     QString currentRecordingPath;
-    QFont pageLogFont;
     LinkShared link;
     FakePillow pillow;
     QuickSleeper sleeper;
