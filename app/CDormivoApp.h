@@ -68,6 +68,8 @@ public:
 
     const StringTable& strings() const { return *strings_; }
     const QString& currentRecordingPath() const { return currentRecordingPath_; }
+    // The analysis screen's File > Open: another recording becomes current.
+    void setCurrentRecordingPath(const QString& path) { currentRecordingPath_ = path; }
     const ScheduleValues& schedule() const { return schedule_; }
     const AppBrushes& brushes() const { return brushes_; }
     int screenClass() const { return windowSize_.screenClass(); }

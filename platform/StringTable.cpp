@@ -25,6 +25,8 @@ constexpr Entry kEnglish[] = {
     {100, "OLE 初始化失败。请确保 OLE 库是正确的版本。"},
     {125, "Customize..."},
     {306, "Edit"},
+    // The explanation picture of the language, a compiled-in resource.
+    {325, ":/artwork/explanation-325-en.svg"},
     {500, "Varnel Anti-Snoring Pillow Data Monitor Tool - v" DORMIVO_VERSION},
     {501, "START"},
     {502, "Recording Schedule"},
@@ -72,6 +74,14 @@ constexpr Entry kEnglish[] = {
     {546, "OK"},
     {547, "Information"},
     {548, "recording quit"},
+    {550, "&File"},
+    {551, "&Open...\tCtrl+O"},
+    {552, "&Print...\tCtrl+P"},
+    {553, "Print Pre&view"},
+    {554, "P&rint Setup..."},
+    {555, "E&xit"},
+    // %1 the recording file, %2 the number of nights in it.
+    {556, "%1 - %2 nights"},
 };
 
 constexpr const char* kContext = "MultiLang";

@@ -65,6 +65,16 @@ inline constexpr TextId kPrint{543, 12};
 inline constexpr TextId kBack{544, 8};
 inline constexpr TextId kExplanation{545, 12};
 inline constexpr TextId kExplanationOk{546, 12};
+inline constexpr TextId kExplanationPicture{325, 64};
+
+// Main window menus and status bar
+inline constexpr TextId kFileMenu{550, 32};
+inline constexpr TextId kOpenCommand{551, 32};
+inline constexpr TextId kPrintCommand{552, 32};
+inline constexpr TextId kPrintPreviewCommand{553, 32};
+inline constexpr TextId kPrintSetupCommand{554, 32};
+inline constexpr TextId kExitCommand{555, 32};
+inline constexpr TextId kRecordingStatus{556, 64};
 
 } // namespace text
 } // namespace dormivo

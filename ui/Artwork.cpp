@@ -28,4 +28,8 @@ QString windowIconPath() {
     return QStringLiteral(":/artwork/dormivo-icon.svg");
 }
 
+QString explanationPicturePath() {
+    return QStringLiteral(":/artwork/explanation-325-en.svg");
+}
+
 } // namespace dormivo

@@ -12,5 +12,7 @@ void initArtwork();
 QStringList actionPicturePaths();
 QString logoPath();
 QString windowIconPath();
+// The built-in (English) explanation picture.
+QString explanationPicturePath();
 
 } // namespace dormivo

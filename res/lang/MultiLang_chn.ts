@@ -19,6 +19,11 @@
         <translation>编辑</translation>
     </message>
     <message>
+        <source>325</source>
+        <extracomment>:/artwork/explanation-325-en.svg</extracomment>
+        <translation>:/artwork/explanation-325-chn.svg</translation>
+    </message>
+    <message>
         <source>500</source>
         <extracomment>Varnel Anti-Snoring Pillow Data Monitor Tool - v1.8.1</extracomment>
         <translation>Varnel 止鼾枕数据监测工具 - v1.8.1</translation>
@@ -242,6 +247,41 @@
         <source>548</source>
         <extracomment>recording quit</extracomment>
         <translation>录制已退出</translation>
+    </message>
+    <message>
+        <source>550</source>
+        <extracomment>&amp;File</extracomment>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>551</source>
+        <extracomment>&amp;Open...	Ctrl+O</extracomment>
+        <translation>打开(&amp;O)...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>552</source>
+        <extracomment>&amp;Print...	Ctrl+P</extracomment>
+        <translation>打印(&amp;P)...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>553</source>
+        <extracomment>Print Pre&amp;view</extracomment>
+        <translation>打印预览(&amp;V)</translation>
+    </message>
+    <message>
+        <source>554</source>
+        <extracomment>P&amp;rint Setup...</extracomment>
+        <translation>打印设置(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>555</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>556</source>
+        <extracomment>%1 - %2 nights</extracomment>
+        <translation>%1 - %2 个夜晚</translation>
     </message>
 </context>
 </TS>

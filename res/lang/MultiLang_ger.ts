@@ -19,6 +19,11 @@
         <translation>Bearbeiten</translation>
     </message>
     <message>
+        <source>325</source>
+        <extracomment>:/artwork/explanation-325-en.svg</extracomment>
+        <translation>:/artwork/explanation-325-ger.svg</translation>
+    </message>
+    <message>
         <source>500</source>
         <extracomment>Varnel Anti-Snoring Pillow Data Monitor Tool - v1.8.1</extracomment>
         <translation>Varnel Anti-Schnarch-Kissen Datenmonitor - v1.8.1</translation>
@@ -242,6 +247,41 @@
         <source>548</source>
         <extracomment>recording quit</extracomment>
         <translation>Aufnahme beendet</translation>
+    </message>
+    <message>
+        <source>550</source>
+        <extracomment>&amp;File</extracomment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>551</source>
+        <extracomment>&amp;Open...	Ctrl+O</extracomment>
+        <translation>Ö&amp;ffnen...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>552</source>
+        <extracomment>&amp;Print...	Ctrl+P</extracomment>
+        <translation>&amp;Drucken...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>553</source>
+        <extracomment>Print Pre&amp;view</extracomment>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>554</source>
+        <extracomment>P&amp;rint Setup...</extracomment>
+        <translation>Drucker&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>555</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>556</source>
+        <extracomment>%1 - %2 nights</extracomment>
+        <translation>%1 - %2 Nächte</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
 #include "LinkShared.h"
 #include "MonitoringContext.h"
 #include "OperationLog.h"
-#include "PageMessages.h"
+#include "RecordedMessages.h"
 #include "RecordingFile.h"
 #include "SerialPort.h"
 #include "Sleeper.h"
@@ -22,24 +22,6 @@
 #include <vector>
 
 namespace dormivo::test {
-
-// Message boxes answered without a window; every one asked is noted.
-class RecordedMessages final : public PageMessages {
-public:
-    struct Shown {
-        QString text;
-        QString caption;
-    };
-    void show(QWidget*, const QString& text, const QString& caption, MessageIcon) override {
-        shown.push_back({text, caption});
-    }
-    bool confirm(QWidget*, const QString& text, const QString& caption) override {
-        shown.push_back({text, caption});
-        return answerOk;
-    }
-    std::vector<Shown> shown;
-    bool answerOk = true;
-};
 
 // Waits a millisecond for every 100 ms asked, so the background threads run
 // their cycles quickly without spinning.

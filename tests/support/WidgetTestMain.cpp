@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <ctime>
 
-// The page needs a QApplication; local time is pinned so log lines and
-// pickers show the same wall-clock values on every machine.
+// Widget tests need a QApplication (offscreen unless a platform is named);
+// local time is pinned so log lines and pickers show the same wall-clock
+// values on every machine.
 int main(int argc, char** argv) {
     setenv("TZ", "UTC", 1);
     tzset();

@@ -1,0 +1,259 @@
+#include "CUnderFormView.h"
+
+#include "AnalysisPageLayout.h"
+#include "Artwork.h"
+#include "CExplanDlg.h"
+#include "FixedTexts.h"
+#include "PageFont.h"
+#include "PageMessages.h"
+#include "StringTable.h"
+#include "SvgFrame.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace dormivo {
+
+namespace {
+
+QString controlName(int id) {
+    return QStringLiteral("ctl%1").arg(id);
+}
+
+// The selectors' own captions and frame stand where the page's template put
+// them: over and around the three selectors.
+constexpr int kSelectorCaptionTop = 18;
+constexpr int kSelectorFrameTop = 4;
+constexpr int kSelectorFrameHeight = 72;
+
+const QColor kSeparatorColour(192, 192, 192);
+
+} // namespace
+
+CUnderFormView::CUnderFormView(AnalysisPageContext context, NightChartView& chart, QWidget* parent)
+    : QWidget(parent), context_(std::move(context)), chart_(chart) {
+    initArtwork();
+    setObjectName(QStringLiteral("dlg101"));
+    setFont(pageFont());
+    setAutoFillBackground(true);
+}
+
+CUnderFormView::~CUnderFormView() = default;
+
+QLabel* CUnderFormView::addLabel(int id, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(controlName(id));
+    return label;
+}
+
+void CUnderFormView::OnInitialUpdate() {
+    const StringTable& strings = context_.strings;
+    addLabel(1052, context_.versionLine);
+
+    auto* selectorFrame = new QGroupBox(this);
+    selectorFrame->setObjectName(controlName(1066));
+    auto* valueFrame = new QGroupBox(this);
+    valueFrame->setObjectName(controlName(1057));
+    addLabel(1086, strings.load(text::kNightSelection));
+    addLabel(1087, strings.load(text::kStartTimeCaption));
+    addLabel(1088, strings.load(text::kEndTimeNext));
+
+    const auto makeSelector = [this](int id) {
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(controlName(id));
+        // The system's font, as the template gives the selectors none.
+        combo->setFont(QFont());
+        return combo;
+    };
+    nightSelector_ = makeSelector(812);
+    startSelector_ = makeSelector(820);
+    endSelector_ = makeSelector(821);
+    connect(nightSelector_, &QComboBox::activated, this, [this] { OnNightChosen(); });
+    connect(startSelector_, &QComboBox::activated, this, [this] { OnStartChosen(); });
+    connect(endSelector_, &QComboBox::activated, this, [this] { OnEndChosen(); });
+
+    const auto makeButton = [this](int id, const QString& text) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(controlName(id));
+        return button;
+    };
+    print_ = makeButton(1201, strings.load(text::kPrint));
+    back_ = makeButton(1014, strings.load(text::kBack));
+    explanation_ = makeButton(1206, strings.load(text::kExplanation));
+    connect(print_, &QPushButton::clicked, this, [this] { chart_.printNight(); });
+    connect(back_, &QPushButton::clicked, this, &CUnderFormView::onBack);
+    connect(explanation_, &QPushButton::clicked, this, &CUnderFormView::onExplanation);
+
+    addLabel(1053, strings.load(text::kTotalActualSnoringTime));
+    addLabel(1054, strings.load(text::kTotalPillowActionTime));
+    addLabel(1055, QString())->hide();
+
+    QLabel* effectiveness = addLabel(1056, strings.load(text::kEffectiveness));
+    valueFont_ = effectiveness->font();
+    valueFont_.setPixelSize(18);
+    valueFont_.setWeight(QFont::DemiBold);
+    effectiveness->setFont(valueFont_);
+    QLabel* er = addLabel(1058, QStringLiteral(" 0%"));
+    er->setFont(valueFont_);
+    er->setFrameShape(QFrame::Box);
+    er->setAlignment(Qt::AlignCenter);
+
+    for (int hidden : {1059, 1060, 1061})
+        addLabel(hidden, QString())->hide();
+    addLabel(1063, QStringLiteral("0s"));
+    addLabel(1064, QStringLiteral("0s"));
+    addLabel(1065, QString())->hide();
+
+    logo_ = new SvgFrame({logoPath()}, this);
+    logo_->setObjectName(controlName(1068));
+    logo_->setFrameShape(QFrame::Box);
+    logo_->setPicture(0);
+
+    placeControls();
+    LoadRecordingFile();
+}
+
+void CUnderFormView::placeControls() {
+    const AnalysisPageLayout layout = analysisPageLayout(context_.screenClass);
+    for (const PageRect& r : layout.controls) {
+        QWidget* control = findChild<QWidget*>(controlName(r.id));
+        if (!control)
+            continue;
+        // A drop-down list's rectangle includes its open list; the closed
+        // selector is one line high.
+        const bool selector = qobject_cast<QComboBox*>(control) != nullptr;
+        const int height = selector ? control->sizeHint().height() : r.height;
+        control->setGeometry(r.left, r.top, r.width, height);
+    }
+    const std::pair<QWidget*, int> captions[] = {
+        {nightSelector_, 1086}, {startSelector_, 1087}, {endSelector_, 1088}};
+    for (const auto& [selector, id] : captions) {
+        QWidget* caption = findChild<QWidget*>(controlName(id));
+        caption->setGeometry(selector->x(), kSelectorCaptionTop, caption->sizeHint().width(),
+                             caption->sizeHint().height());
+    }
+    const QRect night = nightSelector_->geometry();
+    const QRect end = endSelector_->geometry();
+    findChild<QWidget*>(controlName(1066))
+        ->setGeometry(night.left() - 6, kSelectorFrameTop, end.right() - night.left() + 14,
+                      kSelectorFrameHeight);
+    separatorLeft_ = layout.separatorLeft;
+    separatorRight_ = layout.separatorRight;
+}
+
+void CUnderFormView::LoadRecordingFile() {
+    nightSelector_->clear();
+    const QString path = context_.recordingPath();
+    if (path.isEmpty()) {
+        session_.release();
+    } else if (!session_.load(QFile::encodeName(path).toStdString())) {
+        context_.messages.show(this, QString::fromLatin1(fixed::kNoFileData),
+                               QString::fromLatin1(fixed::kAnalysisCaption),
+                               MessageIcon::Information);
+        emit recordingLoaded(path, 0);
+        return;
+    }
+    for (const singlenight& night : session_.nights())
+        nightSelector_->addItem(QString::fromLatin1(night.nightLabel));
+    emit recordingLoaded(path, static_cast<int>(session_.nights().size()));
+    nightSelector_->setCurrentIndex(nightSelector_->count() - 1);
+    OnNightChosen();
+}
+
+void CUnderFormView::OnNightChosen() {
+    const int chosen = nightSelector_->currentIndex();
+    const NightStatus status =
+        session_.chooseNight(chosen < 0 ? session_.nights().size() : std::size_t(chosen));
+    fillRangeSelectors();
+    if (chosen >= 0)
+        showNightStatus(status);
+    startChanged_ = false;
+    endChanged_ = false;
+    RefreshAnalysis(true);
+
+    // The range is cut to the stretch with the head on the pillow.
+    const DefaultRange range = session_.headOnPillowRange();
+    startSelector_->setCurrentIndex(range.startEntry);
+    OnStartChosen();
+    endSelector_->setCurrentIndex(range.endEntry);
+    OnEndChosen();
+}
+
+void CUnderFormView::fillRangeSelectors() {
+    startSelector_->clear();
+    endSelector_->clear();
+    for (const std::string& entry : session_.startEntries())
+        startSelector_->addItem(QString::fromLatin1(entry));
+    for (const std::string& entry : session_.endEntries())
+        endSelector_->addItem(QString::fromLatin1(entry));
+    startSelector_->setCurrentIndex(startSelector_->count() > 0 ? 0 : -1);
+    endSelector_->setCurrentIndex(endSelector_->count() - 1);
+}
+
+void CUnderFormView::showNightStatus(NightStatus status) {
+    if (status == NightStatus::Ok)
+        return;
+    context_.messages.show(this, QString::fromLatin1(nightStatusMessage(status)),
+                           QString::fromLatin1(fixed::kAnalysisCaption), MessageIcon::Information);
+}
+
+void CUnderFormView::OnStartChosen() {
+    session_.chooseStart(startSelector_->currentIndex());
+    startChanged_ = true;
+    RefreshAnalysis(false);
+    repaint();
+}
+
+void CUnderFormView::OnEndChosen() {
+    session_.chooseEnd(endSelector_->currentIndex());
+    endChanged_ = true;
+    RefreshAnalysis(false);
+    update();
+}
+
+void CUnderFormView::updateTotalsLabels() {
+    const TotalsTexts texts = totalsTexts(session_.totals());
+    const std::pair<int, const std::string*> values[] = {{1063, &texts.tas},
+                                                         {1064, &texts.tpa},
+                                                         {1065, &texts.tss},
+                                                         {1058, &texts.er},
+                                                         {1061, &texts.eis}};
+    for (const auto& [id, value] : values)
+        findChild<QLabel*>(controlName(id))->setText(QString::fromStdString(*value));
+}
+
+void CUnderFormView::RefreshAnalysis(bool fullWidth) {
+    updateTotalsLabels();
+    chart_.setChartSeries(session_.buckets(), session_.rangeStart(), session_.rangeEnd());
+    const auto textOf = [this](int id) { return findChild<QLabel*>(controlName(id))->text(); };
+    chart_.setFooterTexts({nightSelector_->currentText(), startSelector_->currentText(),
+                           endSelector_->currentText(), textOf(1063), textOf(1064), textOf(1058)});
+    chart_.showNight(fullWidth, startChanged_ || endChanged_);
+    startChanged_ = false;
+    endChanged_ = false;
+}
+
+void CUnderFormView::onBack() {
+    session_.release();
+    if (context_.backToMonitoring())
+        LoadRecordingFile();
+}
+
+void CUnderFormView::onExplanation() {
+    CExplanDlg dialog(context_.strings, this);
+    dialog.exec();
+}
+
+void CUnderFormView::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(kSeparatorColour, 2));
+    for (int x : {separatorLeft_, separatorRight_})
+        painter.drawLine(x, 0, x, height());
+}
+
+} // namespace dormivo

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "AnalysisSession.h"
+#include "NightChartView.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace dormivo {
+
+class PageMessages;
+class StringTable;
+class SvgFrame;
+
+// What the analysis page borrows from the application.
+struct AnalysisPageContext {
+    const StringTable& strings;
+    PageMessages& messages;
+    // The application's current recording file, read at every load.
+    std::function<QString()> recordingPath;
+    // Back: true when the user came back by "Data Analysis".
+    std::function<bool()> backToMonitoring;
+    // The window-size class of the primary screen, chosen afresh.
+    int screenClass = 0;
+    QString versionLine;
+};
+
+// The analysis page below the chart: the night, Start and End selectors,
+// the totals and effectiveness of the chosen range, Print, Back and
+// Explanation. Every choice recomputes the figures and has the chart draw
+// the night and range.
+class CUnderFormView : public QWidget {
+    Q_OBJECT
+public:
+    CUnderFormView(AnalysisPageContext context, NightChartView& chart, QWidget* parent = nullptr);
+    ~CUnderFormView() override;
+
+    // The first showing: captions, layout, then the recording is read.
+    void OnInitialUpdate();
+    // Reads the current recording file's nights and chooses the last one.
+    void LoadRecordingFile();
+    void OnNightChosen();
+    void OnStartChosen();
+    void OnEndChosen();
+    void RefreshAnalysis(bool fullWidth);
+
+    const AnalysisSession& session() const { return session_; }
+
+signals:
+    // After every load: the file read and the number of nights found.
+    void recordingLoaded(const QString& path, int nights);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* addLabel(int id, const QString& text);
+    void placeControls();
+    void updateTotalsLabels();
+    void fillRangeSelectors();
+    void showNightStatus(NightStatus status);
+    void onBack();
+    void onExplanation();
+
+    AnalysisPageContext context_;
+    NightChartView& chart_;
+    AnalysisSession session_;
+    bool startChanged_ = false;
+    bool endChanged_ = false;
+    QFont valueFont_;
+    QComboBox* nightSelector_ = nullptr;
+    QComboBox* startSelector_ = nullptr;
+    QComboBox* endSelector_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* explanation_ = nullptr;
+    SvgFrame* logo_ = nullptr;
+    int separatorLeft_ = 0;
+    int separatorRight_ = 0;
+};
+
+} // namespace dormivo

@@ -1,0 +1,167 @@
+#include "CMainFrame.h"
+
+#include "Artwork.h"
+#include "AxisPaneGeometry.h"
+#include "CDormivoApp.h"
+#include "CMySplitterWnd.h"
+#include "CNewFormView.h"
+#include "CUnderFormView.h"
+#include "NightChartView.h"
+#include "StringTable.h"
+#include "Version.h"
+#include "WindowSizeClass.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace dormivo {
+
+namespace {
+
+QSize screenSize(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1366, 768);
+}
+
+constexpr int kAxisPaneWidth = 80;
+
+} // namespace
+
+CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFactory& makeChart,
+                       QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      app_(app), messages_(messages) {
+    initArtwork();
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowIcon(QIcon(windowIconPath()));
+    setWindowTitle(app_.strings().load(text::kAnalysisTitle));
+
+    const int screenHeight = screenSize(*this).height();
+    outerSplitter_ = new CMySplitterWnd(Qt::Vertical, this);
+    outerSplitter_->setObjectName(QStringLiteral("outerSplitter"));
+    innerSplitter_ = new CMySplitterWnd(Qt::Horizontal, outerSplitter_);
+    innerSplitter_->setObjectName(QStringLiteral("innerSplitter"));
+
+    axisPane_ = new CNewFormView(app_.strings(), screenHeight, innerSplitter_);
+    axisPane_->setFixedWidth(kAxisPaneWidth);
+    chart_ = makeChart(innerSplitter_);
+    innerSplitter_->addWidget(axisPane_);
+    innerSplitter_->addWidget(chart_.widget);
+    innerSplitter_->setStretchFactor(1, 1);
+
+    WindowSizeClass pageClass;
+    pageClass.choose(screenSize(*this));
+    AnalysisPageContext pageContext{.strings = app_.strings(),
+                                    .messages = messages_,
+                                    .recordingPath = [this] { return app_.currentRecordingPath(); },
+                                    .backToMonitoring = [this] { return app_.BackToMonitoring(); },
+                                    .screenClass = pageClass.screenClass(),
+                                    .versionLine = QString::fromLatin1(kVersionLine)};
+    page_ = new CUnderFormView(std::move(pageContext), *chart_.chart, outerSplitter_);
+    outerSplitter_->addWidget(innerSplitter_);
+    outerSplitter_->addWidget(page_);
+    innerSplitter_->setFixedHeight(chartRowHeight(screenHeight));
+    setCentralWidget(outerSplitter_);
+
+    buildMenu();
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    connect(page_, &CUnderFormView::recordingLoaded, this, &CMainFrame::showRecordingStatus);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::buildMenu() {
+    const StringTable& strings = app_.strings();
+    QMenu* file = menuBar()->addMenu(strings.load(text::kFileMenu));
+    file->setObjectName(QStringLiteral("menu128"));
+    const auto add = [&](TextId label, const char* name, std::function<void()> slot) {
+        // The label carries its shortcut after a tab, as menu resources do.
+        const QStringList parts = strings.load(label).split(u'\t');
+        QAction* action = file->addAction(parts.value(0));
+        action->setObjectName(QLatin1String(name));
+        if (parts.size() > 1)
+            action->setShortcut(QKeySequence(parts[1]));
+        if (slot)
+            connect(action, &QAction::triggered, this, std::move(slot));
+        else
+            action->setEnabled(false);
+        return action;
+    };
+    add(text::kOpenCommand, "actionOpen", [this] { openRecording(); });
+    file->addSeparator();
+    add(text::kPrintCommand, "actionPrint", [this] { chart_.chart->printNight(); });
+    add(text::kPrintPreviewCommand, "actionPrintPreview", chart_.printPreview);
+    add(text::kPrintSetupCommand, "actionPrintSetup", chart_.printSetup);
+    file->addSeparator();
+    add(text::kExitCommand, "actionExit", [this] { close(); });
+}
+
+void CMainFrame::openRecording() {
+    const QString current = app_.currentRecordingPath();
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, QString(), QFileInfo(current).absolutePath(),
+                                     QStringLiteral("Snoring data files (*.gnf);;All files (*)"));
+    if (chosen.isEmpty())
+        return;
+    app_.setCurrentRecordingPath(QDir::toNativeSeparators(chosen));
+    page_->LoadRecordingFile();
+}
+
+void CMainFrame::showRecordingStatus(const QString& path, int nights) {
+    statusBar()->showMessage(app_.strings()
+                                 .load(text::kRecordingStatus)
+                                 .arg(QDir::toNativeSeparators(path))
+                                 .arg(nights));
+}
+
+void CMainFrame::showSized(QSize size) {
+    // The window's outer size is the class's size, its title bar included.
+    const QSize decorations = frameGeometry().size() - geometry().size();
+    setFixedSize(size - decorations);
+    move(0, 0);
+    show();
+    if (!pageShown_) {
+        pageShown_ = true;
+        page_->OnInitialUpdate();
+    }
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    repaint();
+}
+
+void CMainFrame::hideWindow() {
+    hide();
+}
+
+void CMainFrame::closeWindow() {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void CMainFrame::clearChart() {
+    if (chart_.clearNight)
+        chart_.clearNight();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // A double click on the title bar neither maximises nor restores.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+} // namespace dormivo

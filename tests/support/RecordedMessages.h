@@ -1,0 +1,29 @@
+#pragma once
+
+#include "PageMessages.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace dormivo::test {
+
+// Answers the pages' message boxes without a window and keeps what was shown.
+class RecordedMessages final : public PageMessages {
+public:
+    struct Shown {
+        QString text;
+        QString caption;
+    };
+    void show(QWidget*, const QString& text, const QString& caption, MessageIcon) override {
+        shown.push_back({text, caption});
+    }
+    bool confirm(QWidget*, const QString& text, const QString& caption) override {
+        shown.push_back({text, caption});
+        return answerOk;
+    }
+    std::vector<Shown> shown;
+    bool answerOk = true;
+};
+
+} // namespace dormivo::test
