@@ -67,6 +67,7 @@ public:
     bool BackToMonitoring();
 
     const StringTable& strings() const { return *strings_; }
+    SettingsStore& settings() { return settings_; }
     const QString& currentRecordingPath() const { return currentRecordingPath_; }
     // The analysis screen's File > Open: another recording becomes current.
     void setCurrentRecordingPath(const QString& path) { currentRecordingPath_ = path; }

@@ -2,15 +2,19 @@
 
 #include "Artwork.h"
 #include "AxisPaneGeometry.h"
+#include "CAboutDlg.h"
 #include "CDormivoApp.h"
 #include "CMySplitterWnd.h"
 #include "CNewFormView.h"
 #include "CUnderFormView.h"
 #include "NightChartView.h"
+#include "SettingsStore.h"
 #include "StringTable.h"
 #include "Version.h"
 #include "WindowSizeClass.h"
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +23,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace dormivo {
 
@@ -37,7 +43,7 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
                        QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      app_(app), messages_(messages) {
+      app_(app), messages_(messages), appLook_(app.settings().applicationLook()) {
     initArtwork();
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowIcon(QIcon(windowIconPath()));
@@ -72,6 +78,7 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
 
     buildMenu();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    applyLook(appLook_);
     connect(page_, &CUnderFormView::recordingLoaded, this, &CMainFrame::showRecordingStatus);
 }
 
@@ -101,6 +108,65 @@ void CMainFrame::buildMenu() {
     add(text::kPrintSetupCommand, "actionPrintSetup", chart_.printSetup);
     file->addSeparator();
     add(text::kExitCommand, "actionExit", [this] { close(); });
+    buildViewMenu();
+    buildHelpMenu();
+}
+
+void CMainFrame::buildViewMenu() {
+    const StringTable& strings = app_.strings();
+    QMenu* view = menuBar()->addMenu(strings.load(text::kViewMenu));
+    QMenu* looks = view->addMenu(strings.load(text::kLookMenu));
+    looks->setObjectName(QStringLiteral("menuLook"));
+    lookActions_ = new QActionGroup(this);
+    for (int id : kNamedLooks) {
+        QAction* action = looks->addAction(strings.load(text::lookName(id)));
+        action->setObjectName(QStringLiteral("look%1").arg(id));
+        action->setCheckable(true);
+        action->setData(id);
+        lookActions_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, id] { applyLook(id); });
+    }
+    // Only the stored look is checked; an id no entry carries checks none.
+    connect(looks, &QMenu::aboutToShow, this, [this] {
+        for (QAction* action : lookActions_->actions())
+            action->setChecked(action->data().toInt() == appLook_);
+    });
+    lookActions_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+}
+
+void CMainFrame::buildHelpMenu() {
+    QMenu* help = menuBar()->addMenu(app_.strings().load(text::kHelpMenu));
+    QAction* about = help->addAction(app_.strings().load(text::kAboutCommand));
+    about->setObjectName(QStringLiteral("cmd57664"));
+    connect(about, &QAction::triggered, this, [this] {
+        CAboutDlg dialog(this);
+        dialog.exec();
+    });
+}
+
+void CMainFrame::spreadLook() {
+    // A style set on a widget does not reach its children: every widget of
+    // the window takes it, those made since the last look too.
+    std::unique_ptr<QStyle> style(QStyleFactory::create(
+        look_.styleName.isEmpty() ? QApplication::style()->name() : look_.styleName));
+    setPalette(look_.styleName.isEmpty() ? QApplication::palette() : look_.palette);
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+        widget->setStyle(style.get());
+    setStyle(style.get());
+    lookStyle_ = std::move(style);
+}
+
+void CMainFrame::applyLook(int commandId) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    appLook_ = commandId;
+    office2007Style_ = office2007StyleFor(commandId, office2007Style_);
+    look_ = lookFor(commandId, office2007Style_);
+    spreadLook();
+    repaint();
+    app_.settings().setApplicationLook(commandId);
+    app_.settings().sync();
+    QApplication::restoreOverrideCursor();
 }
 
 void CMainFrame::openRecording() {
@@ -130,6 +196,7 @@ void CMainFrame::showSized(QSize size) {
     if (!pageShown_) {
         pageShown_ = true;
         page_->OnInitialUpdate();
+        spreadLook();
     }
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());

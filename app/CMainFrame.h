@@ -1,12 +1,16 @@
 #pragma once
 
 #include "AnalysisWindow.h"
+#include "Looks.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QAction;
+class QActionGroup;
+class QStyle;
 
 namespace dormivo {
 
@@ -45,6 +49,12 @@ public:
     void closeWindow() override;
     void clearChart() override;
 
+    // Applies the look of a command id (205 to 219) to this window and
+    // stores it, even when it is the look already shown.
+    void applyLook(int commandId);
+    int appLook() const { return appLook_; }
+    const Look& look() const { return look_; }
+
     CUnderFormView* page() const { return page_; }
     CNewFormView* axisPane() const { return axisPane_; }
     CMySplitterWnd* outerSplitter() const { return outerSplitter_; }
@@ -60,6 +70,9 @@ protected:
 
 private:
     void buildMenu();
+    void buildViewMenu();
+    void buildHelpMenu();
+    void spreadLook();
     void openRecording();
     void showRecordingStatus(const QString& path, int nights);
 
@@ -71,6 +84,11 @@ private:
     CNewFormView* axisPane_ = nullptr;
     CUnderFormView* page_ = nullptr;
     bool pageShown_ = false;
+    int appLook_;
+    Office2007Style office2007Style_ = Office2007Style::Blue;
+    Look look_;
+    std::unique_ptr<QStyle> lookStyle_;
+    QActionGroup* lookActions_ = nullptr;
 };
 
 } // namespace dormivo

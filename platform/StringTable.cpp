@@ -24,6 +24,18 @@ struct Entry {
 constexpr Entry kEnglish[] = {
     {100, "OLE 初始化失败。请确保 OLE 库是正确的版本。"},
     {125, "Customize..."},
+    // The looks of the analysis screen, by their command ids.
+    {205, "&Plain"},
+    {206, "Office &XP"},
+    {207, "&Desktop"},
+    {208, "Office 200&3"},
+    {209, "Visual Studio 200&5"},
+    {210, "Visual Studio 200&8"},
+    {215, "Office 2007 &Blue"},
+    {216, "Office 2007 Blac&k"},
+    {217, "Office 2007 &Silver"},
+    {218, "Office 2007 &Aqua"},
+    {219, "&Windows 7"},
     {306, "Edit"},
     // The explanation picture of the language, a compiled-in resource.
     {325, ":/artwork/explanation-325-en.svg"},
@@ -82,6 +94,10 @@ constexpr Entry kEnglish[] = {
     {555, "E&xit"},
     // %1 the recording file, %2 the number of nights in it.
     {556, "%1 - %2 nights"},
+    {557, "&View"},
+    {558, "&Look"},
+    {559, "&Help"},
+    {563, "&About Dormivo..."},
 };
 
 constexpr const char* kContext = "MultiLang";

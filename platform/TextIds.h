@@ -75,6 +75,15 @@ inline constexpr TextId kPrintPreviewCommand{553, 32};
 inline constexpr TextId kPrintSetupCommand{554, 32};
 inline constexpr TextId kExitCommand{555, 32};
 inline constexpr TextId kRecordingStatus{556, 64};
+// Looks and About
+inline constexpr TextId kViewMenu{557, 32};
+inline constexpr TextId kLookMenu{558, 32};
+inline constexpr TextId kHelpMenu{559, 32};
+inline constexpr TextId kAboutCommand{563, 48};
+// The name of the look with this command id (205 to 210, 215 to 219).
+constexpr TextId lookName(int commandId) {
+    return {commandId, 48};
+}
 
 } // namespace text
 } // namespace dormivo

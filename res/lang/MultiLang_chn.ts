@@ -14,6 +14,61 @@
         <translation>自定义...</translation>
     </message>
     <message>
+        <source>205</source>
+        <extracomment>&amp;Plain</extracomment>
+        <translation>简洁(&amp;P)</translation>
+    </message>
+    <message>
+        <source>206</source>
+        <extracomment>Office &amp;XP</extracomment>
+        <translation>Office &amp;XP</translation>
+    </message>
+    <message>
+        <source>207</source>
+        <extracomment>&amp;Desktop</extracomment>
+        <translation>桌面(&amp;D)</translation>
+    </message>
+    <message>
+        <source>208</source>
+        <extracomment>Office 200&amp;3</extracomment>
+        <translation>Office 200&amp;3</translation>
+    </message>
+    <message>
+        <source>209</source>
+        <extracomment>Visual Studio 200&amp;5</extracomment>
+        <translation>Visual Studio 200&amp;5</translation>
+    </message>
+    <message>
+        <source>210</source>
+        <extracomment>Visual Studio 200&amp;8</extracomment>
+        <translation>Visual Studio 200&amp;8</translation>
+    </message>
+    <message>
+        <source>215</source>
+        <extracomment>Office 2007 &amp;Blue</extracomment>
+        <translation>Office 2007 蓝色(&amp;B)</translation>
+    </message>
+    <message>
+        <source>216</source>
+        <extracomment>Office 2007 Blac&amp;k</extracomment>
+        <translation>Office 2007 黑色(&amp;K)</translation>
+    </message>
+    <message>
+        <source>217</source>
+        <extracomment>Office 2007 &amp;Silver</extracomment>
+        <translation>Office 2007 银色(&amp;S)</translation>
+    </message>
+    <message>
+        <source>218</source>
+        <extracomment>Office 2007 &amp;Aqua</extracomment>
+        <translation>Office 2007 水绿色(&amp;A)</translation>
+    </message>
+    <message>
+        <source>219</source>
+        <extracomment>&amp;Windows 7</extracomment>
+        <translation>&amp;Windows 7</translation>
+    </message>
+    <message>
         <source>306</source>
         <extracomment>Edit</extracomment>
         <translation>编辑</translation>
@@ -282,6 +337,26 @@
         <source>556</source>
         <extracomment>%1 - %2 nights</extracomment>
         <translation>%1 - %2 个夜晚</translation>
+    </message>
+    <message>
+        <source>557</source>
+        <extracomment>&amp;View</extracomment>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>558</source>
+        <extracomment>&amp;Look</extracomment>
+        <translation>外观(&amp;L)</translation>
+    </message>
+    <message>
+        <source>559</source>
+        <extracomment>&amp;Help</extracomment>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>563</source>
+        <extracomment>&amp;About Dormivo...</extracomment>
+        <translation>关于 Dormivo(&amp;A)...</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,144 @@
+// The analysis screen's window offscreen: its fixed layout, its looks and
+// the status bar, beside a chart that draws nothing.
+#include "CDormivoApp.h"
+#include "CMainFrame.h"
+#include "CMySplitterWnd.h"
+#include "CNewFormView.h"
+#include "Clock.h"
+#include "Looks.h"
+#include "NightChartView.h"
+#include "RecordedMessages.h"
+#include "SettingsStore.h"
+#include "StringTable.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QSplitterHandle>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace dormivo::test {
+namespace {
+
+struct BlankChart final : QWidget, NightChartView {
+    using QWidget::QWidget;
+    void setChartSeries(const NightBuckets&, int, int) override {}
+    void setFooterTexts(const ChartFooterTexts&) override {}
+    void showNight(bool, bool) override {}
+    void printNight() override {}
+};
+
+struct FrameRig {
+    explicit FrameRig(int storedLook = SettingsStore::kDefaultApplicationLook) {
+        {
+            SettingsStore before(dir.filePath("Dormivo.conf"));
+            before.setApplicationLook(storedLook);
+            before.sync();
+        }
+        QFile recording(dir.filePath("night.gnf"));
+        EXPECT_TRUE(recording.open(QIODevice::WriteOnly));
+        recording.write("TAMOSTART:[2013-05-07 22:00:00][1][1]\r\n[22:00:00]:[1][f][0]\r\n"
+                        "TAMOSTART:[2013-05-08 22:00:00][1][1]\r\n[22:00:00]:[1][f][0]\r\n");
+    }
+
+    CMainFrame& frame() {
+        if (!frame_) {
+            frame_ = std::make_unique<CMainFrame>(app, messages, [](QWidget* parent) {
+                auto* chart = new BlankChart(parent);
+                return ChartPane{chart, chart};
+            });
+        }
+        return *frame_;
+    }
+
+    QTemporaryDir dir;
+    SettingsStore settings{dir.filePath("Dormivo.conf")};
+    ManualClock clock{1367960400000};
+    CDormivoApp app{clock, settings,
+                    CDormivoApp::Options{.lockPath = dir.filePath("lock"),
+                                         .defaultRecording = dir.filePath("night.gnf"),
+                                         .logPath = dir.filePath("log")}};
+    RecordedMessages messages;
+    std::unique_ptr<CMainFrame> frame_;
+};
+
+TEST(MainFrame, FixedPanesUnderTheTitleAndTheRecordingInTheStatusBar) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1024, 600));
+    EXPECT_EQ(frame.windowTitle(), rig.app.strings().load(text::kAnalysisTitle));
+    const int screenHeight = frame.screen()->geometry().height();
+    EXPECT_EQ(frame.innerSplitter()->height(), screenHeight == 600 ? 420 : 580);
+    EXPECT_EQ(frame.axisPane()->width(), 80);
+    EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("night.gnf")));
+    EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("2 nights")));
+    EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(frame.minimumSize(), frame.maximumSize()) << "no resizing border";
+}
+
+TEST(MainFrame, SplitterBarsNeitherMoveNorChangeThePointer) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1024, 600));
+    for (CMySplitterWnd* splitter : {frame.outerSplitter(), frame.innerSplitter()}) {
+        const QList<int> before = splitter->sizes();
+        QSplitterHandle* handle = splitter->handle(1);
+        EXPECT_EQ(handle->cursor().shape(), Qt::ArrowCursor);
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle + QPoint(60, 60));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + QPoint(60, 60));
+        EXPECT_EQ(splitter->sizes(), before) << splitter->objectName().toStdString();
+    }
+}
+
+TEST(MainFrame, AStoredBlackLookShowsADarkWindowAtTheNextStart) {
+    FrameRig rig(216);
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1024, 600));
+    const QImage shot = frame.grab().toImage();
+    const QColor ground = shot.pixelColor(frame.statusBar()->geometry().center());
+    EXPECT_LT(ground.lightness(), 110) << ground.name().toStdString();
+    const QColor menuText = frame.menuBar()->palette().color(QPalette::ButtonText);
+    EXPECT_GT(menuText.lightness(), 180) << "light text on the dark ground";
+}
+
+TEST(MainFrame, AnUnknownStoredLookShowsOffice2007AndIsWrittenBackUnchanged) {
+    FrameRig rig(0);
+    CMainFrame& frame = rig.frame();
+    EXPECT_EQ(frame.appLook(), 0);
+    EXPECT_EQ(frame.look().id, 215);
+    EXPECT_EQ(SettingsStore(rig.dir.filePath("Dormivo.conf")).applicationLook(), 0);
+}
+
+TEST(MainFrame, ApplyingTheCurrentLookStoresItAgain) {
+    FrameRig rig(209);
+    CMainFrame& frame = rig.frame();
+    rig.settings.setApplicationLook(999);
+    rig.settings.sync();
+    frame.applyLook(209);
+    EXPECT_EQ(SettingsStore(rig.dir.filePath("Dormivo.conf")).applicationLook(), 209);
+    frame.applyLook(217);
+    frame.applyLook(212);
+    EXPECT_EQ(frame.look().id, 217) << "211-214 keep the Office 2007 style shown before";
+}
+
+TEST(Looks, EachNamedLookIsDistinct) {
+    std::set<std::pair<QString, QRgb>> seen;
+    for (int id : kNamedLooks) {
+        const Look look = lookFor(id, Office2007Style::Blue);
+        EXPECT_EQ(look.id, id);
+        EXPECT_TRUE(
+            seen.insert({look.styleName, look.palette.color(QPalette::Window).rgb()}).second)
+            << id;
+    }
+}
+
+} // namespace
+} // namespace dormivo::test
