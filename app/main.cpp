@@ -1,17 +1,38 @@
 #include "CDormivoApp.h"
 #include "Clock.h"
+#include "CommandLine.h"
+#include "QtTranslations.h"
 #include "SettingsStore.h"
 #include "Version.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto exit = dormivo::answerCommandLine(argumentsOf(argc, argv),
+                                                     dormivo::CommandLineStage::BeforeQt))
+        return *exit;
     QApplication qtApp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Dormivo"));
     QApplication::setApplicationName(QStringLiteral("Dormivo"));
     QApplication::setApplicationVersion(QString::fromLatin1(dormivo::kVersion));
-    QApplication::setDesktopFileName(QStringLiteral("dormivo"));
+    QApplication::setDesktopFileName(QString::fromLatin1(dormivo::kDesktopId));
+    if (const auto exit = dormivo::answerCommandLine(QApplication::arguments(),
+                                                     dormivo::CommandLineStage::AfterQt))
+        return *exit;
+    const dormivo::QtTranslations qtTexts(QLocale::system());
 
     dormivo::SettingsStore settings;
     dormivo::CDormivoApp app(dormivo::SystemClock::instance(), settings);

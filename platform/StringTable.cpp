@@ -119,11 +119,23 @@ const char* StringTable::builtin(int id) {
 
 QStringList StringTable::librarySearchPath() {
     QStringList dirs;
-    if (QCoreApplication::instance())
-        dirs << QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance()) {
+        const QString executableDir = QCoreApplication::applicationDirPath();
+        dirs << executableDir
+             << QDir::cleanPath(executableDir + QStringLiteral("/" DORMIVO_DATA_FROM_BINARY));
+    }
     for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         dirs << d + QStringLiteral("/dormivo");
     return dirs;
+}
+
+QString StringTable::findLibrary(const QString& fileName) {
+    for (const QString& dir : librarySearchPath()) {
+        const QString path = QDir(dir).filePath(fileName);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
 }
 
 bool StringTable::loadLibrary(const QString& fileName) {

@@ -34,8 +34,12 @@ public:
     // The built-in English text of `id`, or nothing.
     static const char* builtin(int id);
 
-    // Folders searched for language libraries, in order.
+    // Folders searched for language libraries, in order: the executable's
+    // own, the data folder of the prefix it is installed under, then the
+    // system's data folders.
     static QStringList librarySearchPath();
+    // The first file of that name on the search path; empty when none.
+    static QString findLibrary(const QString& fileName);
 
 private:
     std::unique_ptr<QTranslator> library_;

@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Dormivo needs to build, run and test, only
-# when one of them is missing, so a second run costs nothing.
+# Installs the Debian packages Dormivo needs to build and run it, and with
+# --test also what its tests, fuzzing and packaging need; only when one of
+# them is missing, so a second run costs nothing.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang
-  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools libgl-dev libgtest-dev googletest
-  xvfb xauth x11-apps imagemagick fonts-dejavu-core fonts-wqy-microhei dbus dbus-daemon
-  clang-format tzdata
+  # building: compiler, Qt, and the icons, manual pages and language files it makes
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+  librsvg2-bin help2man
+  # running: Qt's dialog translations, fonts (the Chinese pages too), time zones,
+  # and a virtual display for machines without one
+  qt6-translations-l10n fonts-dejavu-core fonts-wqy-microhei tzdata xvfb xauth
 )
+if [ "${1:-}" = "--test" ]; then
+  packages+=(
+    libgtest-dev googletest clang clang-format
+    # the sleep-inhibitor test's private session bus; screenshots for docs/
+    dbus dbus-daemon x11-apps imagemagick
+    # the desktop-file and package tests
+    desktop-file-utils appstream dpkg-dev file
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

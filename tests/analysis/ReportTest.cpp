@@ -85,7 +85,7 @@ TEST(ReportOptions, RefusesBadArgumentsWithUsage) {
         SCOPED_TRACE(args.empty() ? std::string("(none)") : args.front());
         const Outcome o = report(args);
         EXPECT_EQ(o.code, kReportUsageError);
-        EXPECT_NE(o.err.find("usage: dormivo-report"), std::string::npos);
+        EXPECT_NE(o.err.find("Try 'dormivo-report --help'"), std::string::npos);
         EXPECT_TRUE(o.out.empty());
     }
 }

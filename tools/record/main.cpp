@@ -18,12 +18,14 @@
 #include "SampleWriter.h"
 #include "Sleeper.h"
 #include "UserDataPaths.h"
+#include "Version.h"
 
 #include <QString>
 
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
+#include <sysexits.h>
 #include <thread>
 
 using namespace dormivo;
@@ -181,12 +183,18 @@ int main(int argc, char** argv) {
             std::fputs(kRecordUsage, stdout);
             return 0;
         }
+        if (arg == "--version") {
+            std::printf("dormivo-record %s\n", kVersion);
+            return 0;
+        }
     }
     RecordOptions options;
     std::string error;
     if (!parseRecordOptions(args, options, error)) {
-        std::fprintf(stderr, "dormivo-record: %s\n%s", error.c_str(), kRecordUsage);
-        return 2;
+        std::fprintf(stderr,
+                     "dormivo-record: %s\nTry 'dormivo-record --help' for more information.\n",
+                     error.c_str());
+        return EX_USAGE;
     }
     RecordEvents events;
     watchQuitSignals(events);

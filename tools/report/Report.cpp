@@ -4,6 +4,7 @@
 #include "RecordingReader.h"
 #include "ReportFormatter.h"
 #include "ReportOptions.h"
+#include "Version.h"
 
 #include <cerrno>
 #include <cstring>
@@ -87,11 +88,16 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     std::string error;
     const auto options = parseReportOptions(args, error);
     if (!options) {
-        std::fprintf(err, "dormivo-report: %s\n%s", error.c_str(), kReportUsage);
+        std::fprintf(err, "dormivo-report: %s\nTry 'dormivo-report --help' for more information.\n",
+                     error.c_str());
         return kReportUsageError;
     }
     if (options->help) {
         std::fputs(kReportUsage, out);
+        return kReportOk;
+    }
+    if (options->version) {
+        std::fprintf(out, "dormivo-report %s\n", kVersion);
         return kReportOk;
     }
     RecordingReader reader;

@@ -14,7 +14,8 @@ const char* const kReportUsage =
     "  --night N         only the night N (0-based, in file order)\n"
     "  --range START:END bucket indexes in place of the night's default range\n"
     "  --detail          with --format json: range entries and the bucket series\n"
-    "  --format F        text (default), json or csv\n";
+    "  --format F        text (default), json or csv\n"
+    "  --help, --version this text, the program's version\n";
 
 namespace {
 
@@ -71,6 +72,8 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
             options.detail = true;
         } else if (name == "--help" || name == "-h") {
             options.help = true;
+        } else if (name == "--version") {
+            options.version = true;
         } else if (name == "--night") {
             std::size_t night = 0;
             if (!parseNumber(*value, night)) {
@@ -105,7 +108,7 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
             return std::nullopt;
         }
     }
-    if (options.file.empty() && !options.help) {
+    if (options.file.empty() && !options.help && !options.version) {
         error = "no FILE given";
         return std::nullopt;
     }

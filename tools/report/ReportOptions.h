@@ -16,6 +16,7 @@ struct ReportOptions {
     std::optional<int> rangeEnd;
     bool detail = false;
     bool help = false;
+    bool version = false;
     ReportFormat format = ReportFormat::Text;
     std::string file;
 };

@@ -5,6 +5,7 @@
 #include "PtyDevice.h"
 #include "Scenario.h"
 #include "SimOptions.h"
+#include "Version.h"
 
 #include <cerrno>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <sysexits.h>
 
 using namespace dormivo;
 using namespace dormivo::sim;
@@ -90,10 +92,15 @@ int main(int argc, char** argv) {
             std::fputs(kSimUsage, stdout);
             return 0;
         }
+        if (arg == "--version") {
+            std::printf("dormivo-sim %s\n", kVersion);
+            return 0;
+        }
     }
     if (!parseSimOptions(args, options, error)) {
-        std::fprintf(stderr, "dormivo-sim: %s\n%s", error.c_str(), kSimUsage);
-        return 2;
+        std::fprintf(stderr, "dormivo-sim: %s\nTry 'dormivo-sim --help' for more information.\n",
+                     error.c_str());
+        return EX_USAGE;
     }
     std::unique_ptr<Scenario> scenario = makeScenario(options, error);
     if (!scenario) {
