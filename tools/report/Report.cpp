@@ -83,7 +83,8 @@ private:
 
 } // namespace
 
-int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
+              const PictureRun& pictures) {
     std::string error;
     const auto options = parseReportOptions(args, error);
     if (!options) {
@@ -93,6 +94,12 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     if (options->help) {
         std::fputs(kReportUsage, out);
         return kReportOk;
+    }
+    if (options->picture()) {
+        if (pictures)
+            return pictures(*options);
+        std::fputs("dormivo-report: this build draws no pictures\n", err);
+        return kReportCannotRead;
     }
     RecordingReader reader;
     if (!reader.open(options->file)) {
