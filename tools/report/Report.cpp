@@ -84,7 +84,8 @@ private:
 
 } // namespace
 
-int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
+              const PictureRun& pictures) {
     std::string error;
     const auto options = parseReportOptions(args, error);
     if (!options) {
@@ -99,6 +100,12 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     if (options->version) {
         std::fprintf(out, "dormivo-report %s\n", kVersion);
         return kReportOk;
+    }
+    if (options->picture()) {
+        if (pictures)
+            return pictures(*options);
+        std::fputs("dormivo-report: this build draws no pictures\n", err);
+        return kReportCannotRead;
     }
     RecordingReader reader;
     if (!reader.open(options->file)) {

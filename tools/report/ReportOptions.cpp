@@ -10,11 +10,18 @@ namespace dormivo {
 const char* const kReportUsage =
     "usage: dormivo-report [--list] [--night N] [--range START:END] [--detail]\n"
     "                      [--format text|json|csv] FILE\n"
+    "       dormivo-report --chart OUT.png|OUT.svg [--night N] [--range START:END]\n"
+    "                      [--size WxH] [--whole] FILE\n"
     "  --list            one row per night (index, label, byte offset), nights not read\n"
-    "  --night N         only the night N (0-based, in file order)\n"
+    "  --night N         only the night N (0-based, in file order); a picture\n"
+    "                    shows the last night unless told\n"
     "  --range START:END bucket indexes in place of the night's default range\n"
     "  --detail          with --format json: range entries and the bucket series\n"
     "  --format F        text (default), json or csv\n"
+    "  --chart OUT       the night's chart as the analysis screen shows it, as PNG\n"
+    "                    or SVG (by the name's ending)\n"
+    "  --size WxH        the chart's size in pixels (default 1270x560)\n"
+    "  --whole           the whole night across the chart, with the range's markers\n"
     "  --help, --version this text, the program's version\n";
 
 namespace {
@@ -27,6 +34,42 @@ template <typename Int> bool parseNumber(std::string_view text, Int& value) {
 
 bool parseBucket(std::string_view text, int& bucket) {
     return parseNumber(text, bucket) && bucket >= 0 && bucket < kMaxBuckets;
+}
+
+constexpr int kSmallestPicture = 100;
+constexpr int kLargestPicture = 8192;
+
+bool parseSize(std::string_view text, PictureSize& size) {
+    const auto x = text.find('x');
+    return x != std::string_view::npos && parseNumber(text.substr(0, x), size.width) &&
+           parseNumber(text.substr(x + 1), size.height) && size.width >= kSmallestPicture &&
+           size.height >= kSmallestPicture && size.width <= kLargestPicture &&
+           size.height <= kLargestPicture;
+}
+
+bool endsWith(std::string_view text, std::string_view ending) {
+    if (text.size() < ending.size())
+        return false;
+    const std::string_view tail = text.substr(text.size() - ending.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const char c = tail[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != ending[i])
+            return false;
+    }
+    return true;
+}
+
+// Options that only make sense together.
+bool checkCombination(const ReportOptions& options, std::string& error) {
+    if (options.picture() && (options.list || options.detail || options.formatGiven)) {
+        error = "--chart draws one night; --list, --detail and --format do not go with it";
+        return false;
+    }
+    if (!options.picture() && (options.chartSize || options.whole)) {
+        error = "--size and --whole go with --chart";
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -55,7 +98,8 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        const bool takesValue = name == "--night" || name == "--range" || name == "--format";
+        const bool takesValue = name == "--night" || name == "--range" || name == "--format" ||
+                                name == "--chart" || name == "--size";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = std::string(name) + " needs a value";
@@ -92,7 +136,27 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
             }
             options.rangeStart = start;
             options.rangeEnd = end;
+        } else if (name == "--chart") {
+            options.chartPath = *value;
+            if (endsWith(*value, ".png")) {
+                options.chartFormat = ChartFormat::Png;
+            } else if (endsWith(*value, ".svg")) {
+                options.chartFormat = ChartFormat::Svg;
+            } else {
+                error = "--chart writes a .png or an .svg file";
+                return std::nullopt;
+            }
+        } else if (name == "--size") {
+            PictureSize size;
+            if (!parseSize(*value, size)) {
+                error = "--size needs WxH, each from 100 to 8192 pixels";
+                return std::nullopt;
+            }
+            options.chartSize = size;
+        } else if (name == "--whole") {
+            options.whole = true;
         } else if (name == "--format") {
+            options.formatGiven = true;
             if (*value == "text")
                 options.format = ReportFormat::Text;
             else if (*value == "json")
@@ -112,6 +176,8 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
         error = "no FILE given";
         return std::nullopt;
     }
+    if (!checkCombination(options, error))
+        return std::nullopt;
     return options;
 }
 

@@ -9,6 +9,15 @@ namespace dormivo {
 
 enum class ReportFormat { Text, Json, Csv };
 
+// A picture's size in pixels.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The night chart drawn as a picture instead of a report.
+enum class ChartFormat { Png, Svg };
+
 struct ReportOptions {
     bool list = false;
     std::optional<std::size_t> night; // 0-based, in file order
@@ -18,7 +27,17 @@ struct ReportOptions {
     bool help = false;
     bool version = false;
     ReportFormat format = ReportFormat::Text;
+    bool formatGiven = false;
     std::string file;
+    // --chart: the picture's path and format, its size, and the whole night
+    // in place of the chosen range.
+    std::string chartPath;
+    ChartFormat chartFormat = ChartFormat::Png;
+    std::optional<PictureSize> chartSize;
+    bool whole = false;
+
+    // True when a picture is asked for, which dormivo-report-pictures draws.
+    bool picture() const { return !chartPath.empty(); }
 };
 
 // Reads the command line (without the program name). Nothing, with the reason

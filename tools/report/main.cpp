@@ -1,3 +1,4 @@
+#include "PictureHandOff.h"
 #include "Report.h"
 
 #include <cstdio>
@@ -6,5 +7,7 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return dormivo::runReport(args, stdout, stderr);
+    return dormivo::runReport(args, stdout, stderr, [argv](const dormivo::ReportOptions&) {
+        return dormivo::handOverPicture(argv);
+    });
 }

@@ -1,0 +1,187 @@
+#include "ChartGeometry.h"
+#include "CanvasRule.h"
+#include "ScreenChart.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace dormivo {
+namespace {
+
+TEST(ChartGeometry, RowsOfASixHundredPixelClient) {
+    const ChartGeometry g({0, 0, 1270, 600}, 13000);
+    EXPECT_EQ(g.referenceY(), 571);
+    EXPECT_EQ(g.axisY(), 559);
+    EXPECT_EQ(g.rowsHeight(), 555);
+    EXPECT_EQ(g.step(), 21);
+    EXPECT_EQ(g.separatorY(), 575);
+    struct Row {
+        int row;
+        int y;
+    };
+    const Row rows[] = {{0, 559}, {1, 538}, {8, 389}, {20, 133}, {25, 26}};
+    for (const auto& r : rows)
+        EXPECT_EQ(g.rowY(r.row), r.y) << "row " << r.row;
+    // The band baselines are the rows 20, 8 and 0.
+    EXPECT_EQ(g.snoreBaseY(), g.rowY(kSnoreBandRow));
+    EXPECT_EQ(g.headBaseY(), g.rowY(kHeadBandRow));
+    EXPECT_EQ(g.actionBaseY(), g.rowY(0));
+}
+
+TEST(ChartGeometry, RowsFollowTheClientTop) {
+    const ChartGeometry g({0, 30, 1270, 630}, 13000);
+    EXPECT_EQ(g.referenceY(), 571);
+    EXPECT_EQ(g.rowsHeight(), 525);
+    EXPECT_EQ(g.rowY(25), 571 - 504 - 12);
+}
+
+TEST(ChartGeometry, BucketPositions) {
+    struct Case {
+        const char* name;
+        int left;
+        int canvasWidth;
+        int counter;
+        int x;
+    };
+    const Case cases[] = {
+        {"whole night, first counter", 0, 1268, 1, 21},
+        {"whole night, middle", 0, 1268, 600, 634},
+        {"whole night, last position", 0, 1268, 1200, 1248},
+        {"client left moves the chart", 5, 1268, 600, 639},
+        {"13000 canvas", 0, 13000, 1, 30},
+        {"13000 canvas, middle", 0, 13000, 600, 6500},
+        {"zoomed 120-bucket range", 0, 12340, 300, 3095},
+        {"far zoom needs 64 bits", 0, 9000040, 1199, 20 + 8992500},
+    };
+    for (const auto& c : cases) {
+        const ChartGeometry g({c.left, 0, c.left + 1270, 560}, c.canvasWidth);
+        EXPECT_EQ(g.x(c.counter), c.x) << c.name;
+        EXPECT_EQ(g.labelX(c.counter), c.x - 12) << c.name;
+    }
+}
+
+TEST(ChartGeometry, MarkerArrowsAreWorkedOutInSinglePrecision) {
+    const ChartGeometry g({0, 0, 1270, 560}, 1268);
+    const auto m = g.marker(601); // 601 * 1228 / 1200 = 615.02
+    EXPECT_EQ(m.x, 635);
+    EXPECT_EQ(m.leftX, 627);
+    EXPECT_EQ(m.rightX, 643);
+    const auto origin = g.marker(0);
+    EXPECT_EQ(origin.x, 20);
+    EXPECT_EQ(origin.leftX, 12);
+    EXPECT_EQ(origin.rightX, 28);
+}
+
+TEST(ChartGeometry, ZoomFactorAndLabelStep) {
+    struct Case {
+        const char* name;
+        int rangeStart;
+        int rangeEnd;
+        int canvasWidth;
+        int zoom; // 0: nothing is drawn past the axes
+        int step;
+    };
+    const int w = 1270;
+    const Case cases[] = {
+        {"120 buckets spread over the width", 300, 420, 12340, 10, 6},
+        {"the whole night", 0, 1199, 1271, 1, 60},
+        {"400 buckets", 100, 500, 3730, 3, 20},
+        {"240 buckets", 0, 240, 6190, 5, 12},
+        {"100 buckets would give 12: back to 1", 0, 100, 14800, 1, 60},
+        {"whole-night canvas keeps 1", 300, 420, w - 2, 1, 60},
+        {"empty range", 400, 400, 13000, 1, 60},
+        {"range running backwards", 420, 300, -12300, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto zoom = zoomFactor(c.rangeStart, c.rangeEnd, c.canvasWidth, w);
+        if (c.zoom == 0) {
+            EXPECT_FALSE(zoom) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(zoom) << c.name;
+        EXPECT_EQ(*zoom, c.zoom) << c.name;
+        EXPECT_EQ(labelStep(*zoom), c.step) << c.name;
+    }
+    const int steps[] = {60, 30, 20, 15, 12, 10, 8, 7, 6, 6};
+    for (int factor = 1; factor <= 10; ++factor)
+        EXPECT_EQ(labelStep(factor), steps[factor - 1]) << "factor " << factor;
+}
+
+TEST(CanvasRule, ZoomedRangeKeepsBothMarkersInView) {
+    struct Case {
+        int clientWidth;
+        int rangeStart;
+        int rangeEnd;
+    };
+    const Case cases[] = {
+        {1270, 0, 10},      {1270, 300, 420}, {1270, 600, 900},   {1270, 700, 710},
+        {1270, 1100, 1199}, {934, 5, 1199},   {1510, 1190, 1199}, {1510, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.clientWidth << " " << c.rangeStart << ".." << c.rangeEnd);
+        const CanvasPlacement p =
+            placeCanvas(kCanvasWidth, c.clientWidth, c.rangeStart, c.rangeEnd, false, true);
+        ASSERT_TRUE(p.scrollX);
+        const int scroll = clampedScrollX(*p.scrollX, p.canvasWidth, c.clientWidth);
+        EXPECT_EQ(scroll, *p.scrollX) << "the scroll area must reach the range";
+        const ChartGeometry g({0, 0, c.clientWidth, 560}, p.canvasWidth);
+        EXPECT_LE(std::abs(g.marker(c.rangeStart).x - scroll - 20), 1);
+        EXPECT_LE(std::abs(g.marker(c.rangeEnd).x - scroll - (c.clientWidth - 20)), 1);
+    }
+}
+
+TEST(CanvasRule, RefreshOfTheAnalysis) {
+    struct Case {
+        const char* name;
+        int canvasWidth;
+        int rangeStart;
+        int rangeEnd;
+        bool fullWidth;
+        bool scroll;
+        int newCanvasWidth;
+        int scrollX; // -1: no scroll
+    };
+    const Case cases[] = {
+        {"whole night", 13000, 40, 900, true, false, 1268, -1},
+        {"range chosen", 1268, 300, 420, false, true, 12340, 3075},
+        {"same entry twice: the canvas stays", 12340, 400, 400, false, true, 12340, 4100},
+        {"backwards: the canvas turns negative", 1268, 420, 300, false, false, -12260, -1},
+    };
+    for (const auto& c : cases) {
+        const CanvasPlacement p =
+            placeCanvas(c.canvasWidth, 1270, c.rangeStart, c.rangeEnd, c.fullWidth, c.scroll);
+        EXPECT_EQ(p.canvasWidth, c.newCanvasWidth) << c.name;
+        EXPECT_EQ(p.scrollX.value_or(-1), c.scrollX) << c.name;
+    }
+}
+
+TEST(CanvasRule, ScrollExtentFollowsTheCanvas) {
+    EXPECT_EQ(scrollExtent(1268), 13000);
+    EXPECT_EQ(scrollExtent(152440), 152440);
+    EXPECT_EQ(clampedScrollX(-3000, -12260, 1270), 0);
+    EXPECT_EQ(clampedScrollX(20000, 13000, 1270), 13000 - 1270);
+    EXPECT_EQ(clampedScrollX(89000, 152440, 1270), 89000);
+}
+
+TEST(ScreenChart, ChartClientSizeOfAScreen) {
+    struct Case {
+        int screenWidth;
+        int screenHeight;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {1366, 768, 1270, 560}, {1600, 900, 1510, 660}, {1920, 1080, 1510, 660},
+        {1280, 720, 934, 400},  {1024, 768, 934, 560},  {1280, 1024, 1190, 660},
+    };
+    for (const auto& c : cases) {
+        const ChartSize size = chartClientSize(c.screenWidth, c.screenHeight);
+        EXPECT_EQ(size.width, c.width) << c.screenWidth << "x" << c.screenHeight;
+        EXPECT_EQ(size.height, c.height) << c.screenWidth << "x" << c.screenHeight;
+    }
+}
+
+} // namespace
+} // namespace dormivo

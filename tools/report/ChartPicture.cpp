@@ -1,0 +1,80 @@
+#include "ChartPicture.h"
+
+#include "ChartStyle.h"
+#include "ChartViewState.h"
+#include "ChosenNight.h"
+#include "DrawNight.h"
+#include "PageFont.h"
+#include "Report.h"
+#include "ReportOptions.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace dormivo {
+
+namespace {
+
+// The chart view's client area on a 1366 x 768 screen.
+constexpr PictureSize kDefaultChartSize{1270, 560};
+
+// Paints the client area as the view paints it: white, then the canvas
+// scrolled to the view's position.
+void paintClient(QPainter& painter, const ChosenNight& night, PictureSize size,
+                 const ChartViewState& view) {
+    painter.fillRect(0, 0, size.width, size.height, QColor(chartColour::kBackground));
+    painter.translate(-view.scrollX, 0);
+    DrawNight(painter, {0, 0, size.width, size.height},
+              NightChart{night.parsed->buckets, view.canvasWidth, pageFont()});
+}
+
+bool writePng(QSaveFile& file, const ChosenNight& night, PictureSize size,
+              const ChartViewState& view) {
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    QPainter painter(&image);
+    paintClient(painter, night, size, view);
+    painter.end();
+    return image.save(&file, "PNG");
+}
+
+bool writeSvg(QSaveFile& file, const ChosenNight& night, PictureSize size,
+              const ChartViewState& view) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(QSize(size.width, size.height));
+    svg.setViewBox(QRect(0, 0, size.width, size.height));
+    svg.setTitle(QStringLiteral("Dormivo night chart"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    paintClient(painter, night, size, view);
+    return painter.end() && file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+int writeChartPicture(const ReportOptions& options, const ChosenNight& night, std::FILE* err) {
+    const PictureSize size = options.chartSize.value_or(kDefaultChartSize);
+    const ChartViewState view = chartViewAfterChoices(night, size.width, options.whole);
+    QSaveFile file(QString::fromStdString(options.chartPath));
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(err, "dormivo-report: cannot write %s: %s\n", options.chartPath.c_str(),
+                     qPrintable(file.errorString()));
+        return kReportCannotRead;
+    }
+    const bool drawn = options.chartFormat == ChartFormat::Svg ? writeSvg(file, night, size, view)
+                                                               : writePng(file, night, size, view);
+    if (!drawn || !file.commit()) {
+        std::fprintf(err, "dormivo-report: cannot write %s: %s\n", options.chartPath.c_str(),
+                     qPrintable(file.errorString()));
+        file.cancelWriting();
+        return kReportCannotRead;
+    }
+    return kReportOk;
+}
+
+} // namespace dormivo

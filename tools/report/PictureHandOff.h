@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dormivo {
+
+// Runs dormivo-report-pictures, found beside this program, with the same
+// arguments in place of this process. Returns only when it cannot be run,
+// with the exit code.
+int handOverPicture(char** argv);
+
+} // namespace dormivo

@@ -1,0 +1,32 @@
+// dormivo-report-pictures: the pictures of dormivo-report (--chart), which
+// hands them here so that its reports never load Qt's GUI libraries.
+#include "ChartPicture.h"
+#include "ChosenNight.h"
+#include "Report.h"
+#include "ReportOptions.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using namespace dormivo;
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::string error;
+    const auto options = parseReportOptions(args, error);
+    if (!options || !options->picture()) {
+        std::fprintf(stderr, "dormivo-report: %s\n%s",
+                     options ? "no picture asked for" : error.c_str(), kReportUsage);
+        return kReportUsageError;
+    }
+    ChosenNight night;
+    if (const int code = readChosenNight(*options, night, stderr); code != kReportOk)
+        return code;
+    // A picture needs no display: draw off screen unless told otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return writeChartPicture(*options, night, stderr);
+}
