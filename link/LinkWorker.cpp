@@ -1,8 +1,6 @@
 #include "LinkWorker.h"
 
 #include "LinkShared.h"
-#include "LinkView.h"
-#include "OpenDevicePort.h"
 #include "ParseFrames.h"
 #include "SampleWriter.h"
 #include "Sleeper.h"
@@ -17,9 +15,9 @@ constexpr std::uint16_t kFillerMask = 0x0FFF;
 constexpr std::uint8_t kFillerAction = 8;
 } // namespace
 
-LinkWorker::LinkWorker(LinkShared& shared, LinkView& view, SampleWriter& writer, PortOpener& opener,
-                       std::vector<std::string> candidates, Sleeper& sleeper)
-    : shared_(shared), view_(view), writer_(writer), opener_(opener),
+LinkWorker::LinkWorker(LinkShared& shared, LinkListener& listener, SampleWriter& writer,
+                       PortOpener& opener, std::vector<std::string> candidates, Sleeper& sleeper)
+    : shared_(shared), listener_(listener), writer_(writer), opener_(opener),
       candidates_(std::move(candidates)), sleeper_(sleeper) {}
 
 void LinkWorker::run() {
@@ -41,7 +39,8 @@ bool LinkWorker::stopRequested() const {
 }
 
 bool LinkWorker::openPort() {
-    return OpenDevicePort(shared_.portHandle, opener_, candidates_);
+    lastSearch_ = OpenDevicePort(shared_.portHandle, opener_, candidates_);
+    return lastSearch_.opened;
 }
 
 bool LinkWorker::searchUntilOpen() {
@@ -49,8 +48,7 @@ bool LinkWorker::searchUntilOpen() {
         if (stopRequested()) {
             return false;
         }
-        showNotConnected();
-        view_.setLampLabelText(kUsbLabelText);
+        report(LinkState::NoPort);
         int fillerCounter = 0;
         for (int tick = 0; tick < kSearchTicks; ++tick) {
             if (stopRequested()) {
@@ -78,7 +76,7 @@ LinkWorker::Outcome LinkWorker::serveConnection() {
     if (stopRequested()) {
         return Outcome::Stopped;
     }
-    showConnected();
+    report(LinkState::Flowing);
     bool linkLost = false;
     int idleReads = 0;
     SerialPort& port = *shared_.portHandle;
@@ -102,21 +100,20 @@ LinkWorker::Outcome LinkWorker::serveConnection() {
         }
         port.purge();
         if (got.bytes > 0) {
-            ParseFrames(std::span(rxBuffer_).first(got.bytes), shared_, writer_, view_);
+            ParseFrames(std::span(rxBuffer_).first(got.bytes), shared_, writer_, listener_);
             idleReads = 0;
             if (linkLost) {
                 if (stopRequested()) {
                     return Outcome::Stopped;
                 }
-                showConnected();
+                report(LinkState::Flowing);
                 linkLost = false;
             }
         } else {
             ++idleReads;
             if (!linkLost && idleReads > kSilentAfterIdleReads) {
                 if (!stopRequested()) {
-                    showNotConnected();
-                    view_.setLampLabelText(kUsbLabelText);
+                    report(LinkState::Silent);
                 }
                 linkLost = true;
             }
@@ -134,13 +131,12 @@ LinkWorker::Outcome LinkWorker::dropPort() {
         return Outcome::Stopped;
     }
     shared_.liveSample.clear();
-    view_.refreshMonitorCells();
-    showNotConnected();
+    listener_.liveSampleChanged();
+    report(LinkState::NoPort);
     return Outcome::Dropped;
 }
 
 bool LinkWorker::dropPause() {
-    view_.setLampLabelText(kUsbLabelText);
     // Slept in cycles so that a stop request ends the pause at once.
     for (int waited = 0; waited < kDropPauseMillis; waited += kCycleMillis) {
         if (stopRequested()) {
@@ -151,16 +147,10 @@ bool LinkWorker::dropPause() {
     return !stopRequested();
 }
 
-void LinkWorker::showConnected() {
-    shared_.linkConnected.store(1);
-    view_.restyleStartButton();
-    view_.setUsbLamp(2);
-}
-
-void LinkWorker::showNotConnected() {
-    shared_.linkConnected.store(0);
-    view_.restyleStartButton();
-    view_.setUsbLamp(1);
+void LinkWorker::report(LinkState state) {
+    shared_.linkConnected.store(state == LinkState::Flowing ? 1 : 0);
+    listener_.linkStatusChanged(
+        {state, lastSearch_.opened ? OpenFailure::None : lastSearch_.failure, lastSearch_.port});
 }
 
 void LinkWorker::writeLine(std::uint8_t level, std::uint16_t mask, std::uint8_t action) {
@@ -171,8 +161,7 @@ void LinkWorker::writeLine(std::uint8_t level, std::uint16_t mask, std::uint8_t 
 
 void LinkWorker::end() {
     shared_.portHandle.reset();
-    shared_.linkConnected.store(0);
-    view_.setUsbLamp(0);
+    report(LinkState::Stopped);
 }
 
 } // namespace dormivo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "LinkListener.h"
+#include "OpenDevicePort.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,21 +10,19 @@
 
 namespace dormivo {
 
-class LinkView;
-class PortOpener;
 class SampleWriter;
 class Sleeper;
 struct LinkShared;
 
 // Keeps the link to the pillow alive: finds and opens the port, reads it every
-// 100 ms, decodes frames, tells the page whether the link is up, writes filler
-// lines while recording without a device, and gives the port up after read
-// failures or a long silence to search again. run() returns only when
+// 100 ms, decodes frames, reports how the link stands, writes filler lines
+// while recording without a device, and gives the port up after read failures
+// or a long silence to search again. run() returns only when
 // linkStopRequested is set, at most 100 ms after it was set, with the port
-// closed, linkConnected 0 and the lamp not drawn.
+// closed, linkConnected 0 and Stopped reported last.
 class LinkWorker {
 public:
-    LinkWorker(LinkShared& shared, LinkView& view, SampleWriter& writer, PortOpener& opener,
+    LinkWorker(LinkShared& shared, LinkListener& listener, SampleWriter& writer, PortOpener& opener,
                std::vector<std::string> candidates, Sleeper& sleeper);
 
     void run();
@@ -42,18 +43,18 @@ private:
     Outcome serveConnection();
     Outcome dropPort();
     bool dropPause();
-    void showConnected();
-    void showNotConnected();
+    void report(LinkState state);
     void writeLine(std::uint8_t level, std::uint16_t mask, std::uint8_t action);
     void end();
 
     LinkShared& shared_;
-    LinkView& view_;
+    LinkListener& listener_;
     SampleWriter& writer_;
     PortOpener& opener_;
     std::vector<std::string> candidates_;
     Sleeper& sleeper_;
     std::array<std::uint8_t, 512> rxBuffer_{};
+    PortSearch lastSearch_;
 };
 
 } // namespace dormivo

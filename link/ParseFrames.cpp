@@ -1,14 +1,14 @@
 #include "ParseFrames.h"
 
 #include "FrameScanner.h"
+#include "LinkListener.h"
 #include "LinkShared.h"
-#include "LinkView.h"
 #include "SampleWriter.h"
 
 namespace dormivo {
 
 bool ParseFrames(std::span<const std::uint8_t> received, LinkShared& shared, SampleWriter& writer,
-                 LinkView& view) {
+                 LinkListener& listener) {
     const std::optional<FrameValues> frame = findLastFrame(received);
     if (!frame) {
         return false;
@@ -19,7 +19,7 @@ bool ParseFrames(std::span<const std::uint8_t> received, LinkShared& shared, Sam
         shared.sampleWriteFailed.store(true);
     }
     if (!shared.linkStopRequested.load()) {
-        view.refreshMonitorCells();
+        listener.liveSampleChanged();
     }
     return true;
 }

@@ -5,14 +5,14 @@
 
 namespace dormivo {
 
-class LinkView;
+class LinkListener;
 class SampleWriter;
 struct LinkShared;
 
 // Takes the last complete frame of one read into the live sample, appends one
-// sample line while recording, and asks the page to repaint unless the worker
-// is stopping. Returns whether a frame was found.
+// sample line while recording, and reports the new live sample unless the
+// worker is stopping. Returns whether a frame was found.
 bool ParseFrames(std::span<const std::uint8_t> received, LinkShared& shared, SampleWriter& writer,
-                 LinkView& view);
+                 LinkListener& listener);
 
 } // namespace dormivo

@@ -6,8 +6,8 @@
 //   link_bench [--frames N] [--cpu-seconds S]
 #include "Clock.h"
 #include "FrameScanner.h"
+#include "LinkListener.h"
 #include "LinkShared.h"
-#include "LinkView.h"
 #include "LinkWorker.h"
 #include "OperationLog.h"
 #include "PosixSerialPort.h"
@@ -36,12 +36,10 @@ using Steady = std::chrono::steady_clock;
 
 namespace {
 
-class QuietView final : public LinkView {
+class QuietView final : public LinkListener {
 public:
-    void setUsbLamp(int) override {}
-    void setLampLabelText(std::string_view) override {}
-    void restyleStartButton() override {}
-    void refreshMonitorCells() override {}
+    void linkStatusChanged(const LinkStatus&) override {}
+    void liveSampleChanged() override {}
 };
 
 // Notes when each line has been handed to the file.
@@ -88,7 +86,7 @@ struct Pty {
 
 // One worker on its own thread, whose processor time can be read.
 struct RunningWorker {
-    RunningWorker(LinkShared& shared, LinkView& view, SampleWriter& writer, PortOpener& opener,
+    RunningWorker(LinkShared& shared, LinkListener& view, SampleWriter& writer, PortOpener& opener,
                   const std::string& port)
         : worker(shared, view, writer, opener, {port}, sleeper), shared_(shared),
           thread([this] { worker.run(); }) {

@@ -11,7 +11,7 @@
 #include "OperationLog.h"
 #include "PageFont.h"
 #include "PageMessages.h"
-#include "QueuedLinkView.h"
+#include "QueuedLinkListener.h"
 #include "RemarksEdit.h"
 #include "Sleeper.h"
 #include "StringTable.h"
@@ -103,7 +103,7 @@ CRecordCtlDlg::CRecordCtlDlg(MonitoringContext& context, const QString& currentR
 
     setPickers(schedule_);
 
-    queuedView_ = std::make_unique<QueuedLinkView>(*this, *this);
+    queuedListener_ = std::make_unique<QueuedLinkListener>(*this, *this);
 
     context_.log.open(context_.logPath);
     context_.log.writeLogLine("Enter into data monitoring page.");
@@ -133,7 +133,7 @@ CRecordCtlDlg::~CRecordCtlDlg() {
 
 void CRecordCtlDlg::startThreads() {
     linkThread_.start(context_.link,
-                      context_.makeLinkWorker(context_.link, *queuedView_, sampleWriter_));
+                      context_.makeLinkWorker(context_.link, *queuedListener_, sampleWriter_));
     Sleeper& sleeper = context_.animationSleeper ? *context_.animationSleeper : realSleeper();
     actionThread_.start(context_.link.liveSample, actionPicture_, sleeper, [this](int picture) {
         QMetaObject::invokeMethod(
@@ -248,10 +248,6 @@ void CRecordCtlDlg::restyleButton() {
     controls_.startButton->restyle();
 }
 
-void CRecordCtlDlg::restyleStartButton() {
-    controls_.startButton->restyle();
-}
-
 void CRecordCtlDlg::setUsbLamp(int value) {
     controls_.lampBox->setLamp(value);
 }
@@ -264,8 +260,28 @@ void CRecordCtlDlg::setLampLabel(const QString& text) {
     controls_.lampLabel->setText(text);
 }
 
-void CRecordCtlDlg::setLampLabelText(std::string_view text) {
-    setLampLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void CRecordCtlDlg::linkStatusChanged(const LinkStatus& status) {
+    // The button repaints for the new linkConnected; every entry into a
+    // not-connected state puts the lamp label back.
+    switch (status.state) {
+    case LinkState::Flowing:
+        restyleButton();
+        setUsbLamp(2);
+        break;
+    case LinkState::Silent:
+    case LinkState::NoPort:
+        restyleButton();
+        setUsbLamp(1);
+        setLampLabel(QString::fromLatin1(fixed::kUsbLabel));
+        break;
+    case LinkState::Stopped:
+        setUsbLamp(0);
+        break;
+    }
+}
+
+void CRecordCtlDlg::liveSampleChanged() {
+    refreshMonitorCells();
 }
 
 QString CRecordCtlDlg::fileBoxText() const {

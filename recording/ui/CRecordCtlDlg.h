@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ActionPictureThread.h"
-#include "LinkView.h"
+#include "LinkListener.h"
 #include "LinkWorkerThread.h"
 #include "MonitoringContext.h"
 #include "PagePanel.h"
@@ -20,13 +20,13 @@ class QTimer;
 namespace dormivo {
 
 class CConfirmDlg;
-class QueuedLinkView;
+class QueuedLinkListener;
 
 // The data monitoring page: the first screen, shown modally. "Data Analysis"
 // ends it with Accepted; closing its window ends it with Rejected. It runs
 // the link worker and the action-picture thread for as long as it is open
 // and waits for both to end before it goes.
-class CRecordCtlDlg : public QDialog, public PageView, public LinkView {
+class CRecordCtlDlg : public QDialog, public PageView, public LinkListener {
     Q_OBJECT
 public:
     // The page's file box starts with the application's current recording path.
@@ -75,11 +75,14 @@ public:
     void requestThreadsStop() override;
     void pause(int milliseconds) override;
 
-    // LinkView, carried out on this thread (the worker reaches it through a
-    // QueuedLinkView).
-    void setLampLabelText(std::string_view text) override;
-    void restyleStartButton() override;
-    void refreshMonitorCells() override;
+    // LinkListener, carried out on this thread (the worker reaches it through
+    // a QueuedLinkListener): the link's state on the lamp, its label and the
+    // START/STOP button; the live sample on the monitor cells.
+    void linkStatusChanged(const LinkStatus& status) override;
+    void liveSampleChanged() override;
+
+    // Repaints the snoring rows and sensor cells from the live sample.
+    void refreshMonitorCells();
 
 public slots:
     void done(int result) override;
@@ -100,7 +103,7 @@ private:
     PageControls controls_;
     RecordingSampleWriter sampleWriter_;
     RecordingControl control_;
-    std::unique_ptr<QueuedLinkView> queuedView_;
+    std::unique_ptr<QueuedLinkListener> queuedListener_;
     QTimer* recordingTimer_ = nullptr;
     QTimer* scheduleTimer_ = nullptr;
     QTimer* idleTimer_ = nullptr;

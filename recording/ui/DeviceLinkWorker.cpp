@@ -7,12 +7,12 @@
 
 namespace dormivo {
 
-std::unique_ptr<LinkWorker> makeDeviceLinkWorker(LinkShared& shared, LinkView& view,
+std::unique_ptr<LinkWorker> makeDeviceLinkWorker(LinkShared& shared, LinkListener& listener,
                                                  SampleWriter& writer) {
     // Both hold no state, so every worker of the run can share them.
     static PosixPortOpener opener;
     static ThreadSleeper sleeper;
-    return std::make_unique<LinkWorker>(shared, view, writer, opener, candidatePortNames(),
+    return std::make_unique<LinkWorker>(shared, listener, writer, opener, candidatePortNames(),
                                         sleeper);
 }
 

@@ -3,7 +3,7 @@
 #include "ScheduleFixture.h"
 
 #include "FrameScanner.h"
-#include "LinkView.h"
+#include "LinkListener.h"
 #include "LinkWorker.h"
 #include "LinkWorkerThread.h"
 #include "PosixSerialPort.h"
@@ -22,12 +22,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class SilentView final : public LinkView {
+class SilentView final : public LinkListener {
 public:
-    void setUsbLamp(int) override {}
-    void setLampLabelText(std::string_view) override {}
-    void restyleStartButton() override {}
-    void refreshMonitorCells() override {}
+    void linkStatusChanged(const LinkStatus&) override {}
+    void liveSampleChanged() override {}
 };
 
 // The worker's 100 ms cycles in 10 ms, so silences it tolerates stay well

@@ -79,14 +79,14 @@ TEST(FrameScanner, EncodedFrameScansBackToItsValues) {
 struct ParseRig {
     ManualClock clock{0};
     LinkShared shared;
-    RecordingView view{clock};
+    RecordingListener listener{clock};
     RecordingWriter writer{clock};
 
-    bool parse(const Bytes& bytes) { return ParseFrames(bytes, shared, writer, view); }
+    bool parse(const Bytes& bytes) { return ParseFrames(bytes, shared, writer, listener); }
     int refreshes() const {
         int n = 0;
-        for (const ViewCall& c : view.calls) {
-            n += c.what == "refresh";
+        for (const ListenerCall& c : listener.calls) {
+            n += !c.status.has_value();
         }
         return n;
     }

@@ -1,8 +1,8 @@
 // Feeds arbitrary reads to the frame parser: it must never read past the
 // bytes it was given, and whatever it takes must be a frame that is there.
 #include "FrameScanner.h"
+#include "LinkListener.h"
 #include "LinkShared.h"
-#include "LinkView.h"
 #include "ParseFrames.h"
 #include "SampleWriter.h"
 
@@ -10,12 +10,10 @@
 
 namespace {
 
-class NullView final : public dormivo::LinkView {
+class NullView final : public dormivo::LinkListener {
 public:
-    void setUsbLamp(int) override {}
-    void setLampLabelText(std::string_view) override {}
-    void restyleStartButton() override {}
-    void refreshMonitorCells() override { ++refreshes; }
+    void linkStatusChanged(const dormivo::LinkStatus&) override {}
+    void liveSampleChanged() override { ++refreshes; }
     int refreshes = 0;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FrameScanner.h"
+#include "LinkListener.h"
 #include "LinkShared.h"
-#include "LinkView.h"
 #include "SampleWriter.h"
 #include "SerialPort.h"
 #include "Sleeper.h"
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,12 +96,17 @@ public:
     FakeOpener(FakeDevice& device, std::string name) : device_(device), name_(std::move(name)) {}
     PortOpenResult open(const std::string& name) override {
         attempts.push_back(name);
+        if (auto refused = refusals.find(name); refused != refusals.end()) {
+            return {nullptr, refused->second};
+        }
         if (name != name_ || device_.mode() == DeviceMode::Absent) {
             return {nullptr, OpenFailure::Missing};
         }
         return {std::make_unique<FakePort>(device_), OpenFailure::None};
     }
     std::vector<std::string> attempts;
+    // Names that fail with the given reason whatever the device does.
+    std::map<std::string, OpenFailure> refusals;
 
 private:
     FakeDevice& device_;
@@ -126,45 +132,56 @@ private:
     std::int64_t stopAtMs_;
 };
 
-struct ViewCall {
+struct ListenerCall {
     std::int64_t ms;
-    std::string what; // "lamp", "label", "restyle", "refresh"
-    int lamp = -1;
-    std::string text;
+    std::optional<LinkStatus> status; // none: the live sample changed
 };
 
-class RecordingView final : public LinkView {
+class RecordingListener final : public LinkListener {
 public:
-    explicit RecordingView(const Clock& clock) : clock_(clock) {}
-    void setUsbLamp(int lamp) override { calls.push_back({clock_.nowMillis(), "lamp", lamp, {}}); }
-    void setLampLabelText(std::string_view text) override {
-        calls.push_back({clock_.nowMillis(), "label", -1, std::string(text)});
+    explicit RecordingListener(const Clock& clock) : clock_(clock) {}
+    void linkStatusChanged(const LinkStatus& status) override {
+        calls.push_back({clock_.nowMillis(), status});
     }
-    void restyleStartButton() override { calls.push_back({clock_.nowMillis(), "restyle", -1, {}}); }
-    void refreshMonitorCells() override {
-        calls.push_back({clock_.nowMillis(), "refresh", -1, {}});
-    }
+    void liveSampleChanged() override { calls.push_back({clock_.nowMillis(), std::nullopt}); }
 
-    // Lamp values as the page shows them: a repeated value changes nothing.
-    std::vector<int> lampChanges() const {
-        std::vector<int> changes;
-        for (const ViewCall& c : calls) {
-            if (c.what == "lamp" && (changes.empty() || changes.back() != c.lamp)) {
-                changes.push_back(c.lamp);
+    // The states in turn, a repeated report of the same state counted once.
+    std::vector<LinkState> stateChanges() const {
+        std::vector<LinkState> changes;
+        for (const ListenerCall& c : calls) {
+            if (c.status && (changes.empty() || changes.back() != c.status->state)) {
+                changes.push_back(c.status->state);
             }
         }
         return changes;
     }
-    std::int64_t firstCall(const std::string& what, int lamp, std::int64_t fromMs) const {
-        for (const ViewCall& c : calls) {
-            if (c.what == what && c.ms >= fromMs && (lamp < 0 || c.lamp == lamp)) {
+    // The moment of the first report of `state` from `fromMs` on, or -1.
+    std::int64_t firstReport(LinkState state, std::int64_t fromMs) const {
+        for (const ListenerCall& c : calls) {
+            if (c.status && c.status->state == state && c.ms >= fromMs) {
                 return c.ms;
             }
         }
         return -1;
     }
+    std::int64_t firstSampleChange(std::int64_t fromMs) const {
+        for (const ListenerCall& c : calls) {
+            if (!c.status && c.ms >= fromMs) {
+                return c.ms;
+            }
+        }
+        return -1;
+    }
+    std::optional<LinkStatus> lastStatus() const {
+        for (auto c = calls.rbegin(); c != calls.rend(); ++c) {
+            if (c->status) {
+                return c->status;
+            }
+        }
+        return std::nullopt;
+    }
 
-    std::vector<ViewCall> calls;
+    std::vector<ListenerCall> calls;
 
 private:
     const Clock& clock_;

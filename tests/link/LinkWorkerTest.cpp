@@ -8,6 +8,11 @@ namespace dormivo::test {
 namespace {
 
 using Timeline = std::map<std::int64_t, DeviceMode>;
+using States = std::vector<LinkState>;
+constexpr LinkState kNoPort = LinkState::NoPort;
+constexpr LinkState kSilent = LinkState::Silent;
+constexpr LinkState kFlowing = LinkState::Flowing;
+constexpr LinkState kStopped = LinkState::Stopped;
 
 // One worker against a fake pillow on a manual clock; run() returns once the
 // worker has ended, which it does after the stop moment.
@@ -17,7 +22,8 @@ struct WorkerRig {
         shared.recordingActive = recording;
     }
     void run() {
-        LinkWorker worker(shared, view, writer, opener, {"/dev/ttyACM1", "/dev/ttyACM0"}, sleeper);
+        LinkWorker worker(shared, listener, writer, opener, {"/dev/ttyACM1", "/dev/ttyACM0"},
+                          sleeper);
         worker.run();
     }
     std::vector<WrittenLine> fillerLines() const {
@@ -35,7 +41,7 @@ struct WorkerRig {
     FakeDevice device;
     FakeOpener opener{device, "/dev/ttyACM0"};
     FakeSleeper sleeper;
-    RecordingView view{clock};
+    RecordingListener listener{clock};
     RecordingWriter writer{clock};
 };
 
@@ -43,15 +49,15 @@ void expectEndedCleanly(const WorkerRig& rig) {
     EXPECT_EQ(rig.device.livePorts, 0);
     EXPECT_EQ(rig.shared.portHandle, nullptr);
     EXPECT_EQ(rig.shared.linkConnected.load(), 0);
-    ASSERT_FALSE(rig.view.calls.empty());
-    EXPECT_EQ(rig.view.calls.back().what, "lamp");
-    EXPECT_EQ(rig.view.calls.back().lamp, 0);
+    ASSERT_FALSE(rig.listener.calls.empty());
+    ASSERT_TRUE(rig.listener.calls.back().status.has_value());
+    EXPECT_EQ(rig.listener.calls.back().status->state, LinkState::Stopped);
 }
 
 TEST(LinkWorker, DataAtOnceIsRecordedOneLinePerCycle) {
     WorkerRig rig({{0, DeviceMode::Streaming}}, 1000, true);
     rig.run();
-    EXPECT_EQ(rig.view.lampChanges(), (std::vector<int>{2, 0}));
+    EXPECT_EQ(rig.listener.stateChanges(), (States{kFlowing, kStopped}));
     ASSERT_EQ(rig.writer.lines.size(), 10u);
     for (std::size_t i = 0; i < rig.writer.lines.size(); ++i) {
         const std::int64_t at = static_cast<std::int64_t>(i) * 100;
@@ -70,13 +76,12 @@ TEST(LinkWorker, ShortSilenceTurnsTheLampGreyAndBackWithoutFiller) {
         {{0, DeviceMode::Streaming}, {1000, DeviceMode::Silent}, {5000, DeviceMode::Streaming}},
         6000, true);
     rig.run();
-    EXPECT_EQ(rig.view.lampChanges(), (std::vector<int>{2, 1, 2, 0}));
+    EXPECT_EQ(rig.listener.stateChanges(), (States{kFlowing, kSilent, kFlowing, kStopped}));
     // The 31st empty read: the reads at 1000 .. 4000 ms.
-    EXPECT_EQ(rig.view.firstCall("lamp", 1, 0), 4000);
-    EXPECT_EQ(rig.view.firstCall("label", -1, 0), 4000);
-    EXPECT_EQ(rig.view.firstCall("lamp", 2, 4000), 5000);
+    EXPECT_EQ(rig.listener.firstReport(kSilent, 0), 4000);
+    EXPECT_EQ(rig.listener.firstReport(kFlowing, 4000), 5000);
     EXPECT_TRUE(rig.fillerLines().empty());
-    EXPECT_EQ(rig.view.firstCall("refresh", -1, 1000), 5000) << "nothing cleared while silent";
+    EXPECT_EQ(rig.listener.firstSampleChange(1000), 5000) << "nothing cleared while silent";
     EXPECT_EQ(rig.device.opens.size(), 1u);
     expectEndedCleanly(rig);
 }
@@ -87,9 +92,12 @@ TEST(LinkWorker, LongSilenceClosesThePortAndReopensAfterThePause) {
     // The 601st empty read is the one at 61000 ms; the pause ends 5 s later.
     ASSERT_EQ(rig.device.opens, (std::vector<std::int64_t>{0, 66000}));
     EXPECT_EQ(rig.device.closes.front(), 61000);
-    EXPECT_EQ(rig.view.firstCall("refresh", -1, 1000), 61000);
-    EXPECT_EQ(rig.view.lampChanges(), (std::vector<int>{2, 1, 2, 1, 0}));
-    EXPECT_EQ(rig.view.firstCall("lamp", 2, 61000), 66000);
+    EXPECT_EQ(rig.listener.firstSampleChange(1000), 61000);
+    // Silent again after the reopening, since the pillow still sends nothing.
+    EXPECT_EQ(rig.listener.stateChanges(),
+              (States{kFlowing, kSilent, kNoPort, kFlowing, kSilent, kStopped}));
+    EXPECT_EQ(rig.listener.firstReport(kNoPort, 0), 61000);
+    EXPECT_EQ(rig.listener.firstReport(kFlowing, 61000), 66000);
     EXPECT_EQ(rig.shared.liveSample.read(), (FrameValues{0, 0, 0, 0, frameAt(900).auxByte7}));
     EXPECT_TRUE(rig.fillerLines().empty());
     expectEndedCleanly(rig);
@@ -100,7 +108,7 @@ TEST(LinkWorker, ReadFailures) {
         const char* name;
         Timeline timeline;
         std::vector<std::int64_t> opens;
-        std::vector<int> lamps;
+        States states;
         bool cleared;
     };
     const std::vector<Case> cases = {
@@ -109,30 +117,30 @@ TEST(LinkWorker, ReadFailures) {
         {"unplugged",
          {{0, DeviceMode::Streaming}, {2000, DeviceMode::Absent}},
          {0},
-         {2, 1, 0},
+         {kFlowing, kNoPort, kStopped},
          true},
         // One failed read and a working port on the second try: no drop.
         {"one failed read",
          {{0, DeviceMode::Streaming}, {2000, DeviceMode::Absent}, {2050, DeviceMode::Streaming}},
          {0},
-         {2, 0},
+         {kFlowing, kStopped},
          false},
         // Unplugged and back during the pause: opened again when it ends.
         {"replugged during the pause",
          {{0, DeviceMode::Streaming}, {2000, DeviceMode::Absent}, {4000, DeviceMode::Streaming}},
          {0, 7100},
-         {2, 1, 2, 0},
+         {kFlowing, kNoPort, kFlowing, kStopped},
          true},
     };
     for (const Case& c : cases) {
         WorkerRig rig(c.timeline, 9000, false);
         rig.run();
         EXPECT_EQ(rig.device.opens, c.opens) << c.name;
-        EXPECT_EQ(rig.view.lampChanges(), c.lamps) << c.name;
-        EXPECT_EQ(rig.view.firstCall("refresh", -1, 2000) == 2100, c.cleared) << c.name;
+        EXPECT_EQ(rig.listener.stateChanges(), c.states) << c.name;
+        EXPECT_EQ(rig.listener.firstSampleChange(2000) == 2100, c.cleared) << c.name;
         if (c.cleared) {
             EXPECT_EQ(rig.device.closes.front(), 2100) << c.name;
-            EXPECT_EQ(rig.view.firstCall("lamp", 1, 0), 2100) << c.name;
+            EXPECT_EQ(rig.listener.firstReport(kNoPort, 0), 2100) << c.name;
         }
         expectEndedCleanly(rig);
     }
@@ -150,9 +158,24 @@ TEST(LinkWorker, SearchingWhileRecordingWritesFillerLines) {
     expected.push_back({16100, 8, 0xFFF, 8});
     EXPECT_EQ(rig.writer.lines, expected);
     EXPECT_EQ(rig.opener.attempts.size(), 4u) << "two full searches";
-    EXPECT_EQ(rig.view.firstCall("label", -1, 0), 0);
-    EXPECT_EQ(rig.view.lampChanges(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(rig.listener.firstReport(kNoPort, 0), 0);
+    EXPECT_EQ(rig.listener.stateChanges(), (States{kNoPort, kStopped}));
     expectEndedCleanly(rig);
+}
+
+TEST(LinkWorker, TheReasonNoPortOpenedIsReportedUntilOneOpens) {
+    WorkerRig rig({{0, DeviceMode::Absent}, {20000, DeviceMode::Streaming}}, 31000, false);
+    rig.opener.refusals["/dev/ttyACM1"] = OpenFailure::PermissionDenied;
+    rig.run();
+    const auto refused = LinkStatus{kNoPort, OpenFailure::PermissionDenied, "/dev/ttyACM1"};
+    ASSERT_FALSE(rig.listener.calls.empty());
+    EXPECT_EQ(rig.listener.calls.front().status, refused);
+    EXPECT_EQ(rig.listener.calls.front().ms, 0);
+    // Told again with every search round, the refused port outweighing the
+    // missing one; then the open port by name.
+    EXPECT_EQ(rig.listener.firstReport(kNoPort, 100), 15000);
+    EXPECT_EQ(rig.listener.stateChanges(), (States{kNoPort, kFlowing, kStopped}));
+    EXPECT_EQ(rig.listener.lastStatus(), (LinkStatus{kStopped, OpenFailure::None, "/dev/ttyACM0"}));
 }
 
 TEST(LinkWorker, FillerLineTheFileRefusedIsReported) {
@@ -192,7 +215,7 @@ TEST(LinkWorker, StopAskedBeforeTheStartEndsWithoutSearching) {
     rig.shared.linkStopRequested = true;
     rig.run();
     EXPECT_TRUE(rig.writer.lines.empty());
-    EXPECT_EQ(rig.view.lampChanges(), (std::vector<int>{0}));
+    EXPECT_EQ(rig.listener.stateChanges(), (States{kStopped}));
     expectEndedCleanly(rig);
 }
 
@@ -201,7 +224,7 @@ TEST(LinkWorkerThread, OneWorkerAtATimeAndAStaleStopIsCleared) {
     WorkerRig rig({{0, DeviceMode::Absent}}, INT64_MAX, false);
     LinkWorkerThread thread;
     const auto makeWorker = [&rig] {
-        return std::make_unique<LinkWorker>(rig.shared, rig.view, rig.writer, rig.opener,
+        return std::make_unique<LinkWorker>(rig.shared, rig.listener, rig.writer, rig.opener,
                                             std::vector<std::string>{"/dev/ttyACM0"}, rig.sleeper);
     };
     rig.shared.linkStopRequested = true; // left over from the previous worker

@@ -1,10 +1,11 @@
 #include "LinkLossMessage.h"
+#include "RecordLinkListener.h"
 #include "RecordOptions.h"
 #include "RecorderMachine.h"
-#include "ReportingPortOpener.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -110,31 +111,61 @@ TEST(LinkLossMessage, EnglishMonthAndLocalTime) {
               "USB connection is failed at time'2013-Jan-01 00:00:00'recording quit");
 }
 
-class RefusingOpener final : public PortOpener {
-public:
-    PortOpenResult open(const std::string& name) override {
-        return {nullptr,
-                name == "/dev/ttyACM1" ? OpenFailure::PermissionDenied : OpenFailure::Missing};
-    }
+// What the recorder makes of the link's reports: the lines it says and the
+// events its main thread gets.
+struct ListenerRun {
+    std::string said;
+    std::vector<Event> events;
 };
 
-TEST(ReportingPortOpener, SaysOnceThatPermissionWasRefused) {
-    RefusingOpener refusing;
+ListenerRun listen(const std::vector<LinkStatus>& reports) {
+    RecordEvents events;
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
-    ReportingPortOpener opener(refusing, out);
-    for (int search = 0; search < 3; ++search) {
-        EXPECT_EQ(opener.open("/dev/ttyACM1").port, nullptr);
-        EXPECT_EQ(opener.open("/dev/ttyACM0").port, nullptr);
+    RecordLinkListener listener(events, out);
+    for (const LinkStatus& status : reports) {
+        listener.linkStatusChanged(status);
     }
     std::fclose(out);
-    const std::string said(text, size);
+    ListenerRun run{std::string(text, size), {}};
     std::free(text);
+    const auto now = std::chrono::steady_clock::now();
+    while (const std::optional<Event> event = events.next(now)) {
+        run.events.push_back(*event);
+    }
+    return run;
+}
+
+TEST(RecordLinkListener, SaysOnceThatPermissionWasRefused) {
+    const LinkStatus refused{LinkState::NoPort, OpenFailure::PermissionDenied, "/dev/ttyACM1"};
+    const ListenerRun run = listen({refused, refused, refused});
     const std::string expected = "dormivo-record: permission to open /dev/ttyACM1 refused; add the "
                                  "user to the dialout group (sudo usermod -aG dialout $USER) and "
-                                 "log in again\n";
-    EXPECT_EQ(said, expected);
+                                 "log in again\n"
+                                 "dormivo-record: link down\n";
+    EXPECT_EQ(run.said, expected);
+    EXPECT_EQ(run.events, (std::vector<Event>{Event::LinkDown}));
+}
+
+TEST(RecordLinkListener, LinkUpAndDownAsTheStateChanges) {
+    const LinkStatus missing{LinkState::NoPort, OpenFailure::Missing, "/dev/ttyUSB0"};
+    const LinkStatus flowing{LinkState::Flowing, OpenFailure::None, "/dev/ttyACM0"};
+    const LinkStatus silent{LinkState::Silent, OpenFailure::None, "/dev/ttyACM0"};
+    const LinkStatus dropped{LinkState::NoPort, OpenFailure::None, "/dev/ttyACM0"};
+    const LinkStatus stopped{LinkState::Stopped, OpenFailure::None, "/dev/ttyACM0"};
+    const ListenerRun run =
+        listen({missing, flowing, silent, flowing, dropped, missing, flowing, stopped});
+    EXPECT_EQ(run.said, "dormivo-record: link down\n"
+                        "dormivo-record: port /dev/ttyACM0 opened\n"
+                        "dormivo-record: link up\n"
+                        "dormivo-record: link down\n"
+                        "dormivo-record: link up\n"
+                        "dormivo-record: link down\n"
+                        "dormivo-record: port /dev/ttyACM0 opened\n"
+                        "dormivo-record: link up\n");
+    EXPECT_EQ(run.events, (std::vector<Event>{Event::LinkDown, Event::LinkUp, Event::LinkDown,
+                                              Event::LinkUp, Event::LinkDown, Event::LinkUp}));
 }
 
 } // namespace

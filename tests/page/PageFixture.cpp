@@ -78,7 +78,7 @@ PageBench::PageBench(bool pillowPresent)
                                      .recordFile = recordFile,
                                      .link = link,
                                      .makeLinkWorker =
-                                         [this](LinkShared& shared, LinkView& view,
+                                         [this](LinkShared& shared, LinkListener& view,
                                                 SampleWriter& writer) {
                                              ++workersMade;
                                              pillow.note("worker " + std::to_string(workersMade));

@@ -10,11 +10,10 @@
 #include "PortCandidates.h"
 #include "PosixSerialPort.h"
 #include "RecordEvents.h"
+#include "RecordLinkListener.h"
 #include "RecordOptions.h"
-#include "RecordView.h"
 #include "RecorderMachine.h"
 #include "RecordingFile.h"
-#include "ReportingPortOpener.h"
 #include "SampleWriter.h"
 #include "Sleeper.h"
 #include "UserDataPaths.h"
@@ -78,11 +77,10 @@ public:
         : options_(options), events_(events), log_(SystemClock::instance()),
           file_(SystemClock::instance(), log_, defaultRecordingPath(),
                 [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }),
-          view_(events), writer_(file_, events), opener_(posixOpener_, stderr),
-          machine_(options.keepGoing) {}
+          listener_(events, stderr), writer_(file_, events), machine_(options.keepGoing) {}
 
     int run() {
-        worker_.start(shared_, std::make_unique<LinkWorker>(shared_, view_, writer_, opener_,
+        worker_.start(shared_, std::make_unique<LinkWorker>(shared_, listener_, writer_, opener_,
                                                             candidatePortNames(), sleeper_));
         std::optional<RecordEvents::TimePoint> deadline;
         int status = 0;
@@ -165,10 +163,9 @@ private:
     OperationLog log_; // left unopened: the operation log belongs to the program
     RecordingFile file_;
     LinkShared shared_;
-    RecordView view_;
+    RecordLinkListener listener_;
     FileSampleWriter writer_;
-    PosixPortOpener posixOpener_;
-    ReportingPortOpener opener_;
+    PosixPortOpener opener_;
     ThreadSleeper sleeper_;
     RecorderMachine machine_;
     LinkWorkerThread worker_; // last, so it ends before what it uses
