@@ -40,6 +40,16 @@ int openForAppend(const QString& path) {
                   O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
 }
 
+// True for an empty file and for anything that cannot be read back (a
+// device), which gets nothing put in front of its first line.
+bool endsWithLineFeed(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+        return true;
+    char last = '\n';
+    return ::pread(fd, &last, 1, st.st_size - 1) != 1 || last == '\n';
+}
+
 std::string systemBytes(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -80,6 +90,12 @@ RecordingFileOpen RecordingFile::open(const QString& path, StartedBy how) {
     std::lock_guard lock(mutex_);
     fd_ = fd;
     pending_.clear();
+    writeError_ = 0;
+    if (fd >= 0 && !endsWithLineFeed(fd)) {
+        // A crash or power cut in the middle of a line: the next line starts
+        // on its own instead of being glued to the torn one.
+        pending_ = "\r\n";
+    }
     return result;
 }
 
@@ -139,27 +155,50 @@ void RecordingFile::close(CloseReason reason) {
                               : "Data recording file is closed(Due to program quit).");
 }
 
+int RecordingFile::writeError() const {
+    std::lock_guard lock(mutex_);
+    return writeError_;
+}
+
 void RecordingFile::closeSilently() {
     std::lock_guard lock(mutex_);
     if (fd_ >= 0)
         closeLocked();
 }
 
-// Everything pending goes out in one write as a rule; what the file did not
-// take stays pending, so a half-written line is completed by the next attempt
-// instead of being lost or glued to another.
+// Everything pending goes out in one write as a rule. When the file takes
+// only part of it, the file is cut back to the end of its last whole line and
+// the lines it did not take completely stay pending, so the file never ends
+// in a torn line and a retry continues with whole lines.
 bool RecordingFile::drainLocked() {
     std::size_t done = 0;
     while (done < pending_.size()) {
         const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            writeError_ = n < 0 ? errno : EIO;
             break;
+        }
         done += static_cast<std::size_t>(n);
+    }
+    if (done < pending_.size()) {
+        const std::size_t lineEnd = pending_.rfind('\n', done == 0 ? 0 : done - 1);
+        const std::size_t whole = lineEnd == std::string::npos || done == 0 ? 0 : lineEnd + 1;
+        cutBackLocked(done - whole);
+        done = whole;
     }
     pending_.erase(0, done);
     return pending_.empty();
+}
+
+void RecordingFile::cutBackLocked(std::size_t tornBytes) {
+    struct stat st {};
+    if (tornBytes == 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    const off_t size = st.st_size - static_cast<off_t>(tornBytes);
+    while (::ftruncate(fd_, size < 0 ? 0 : size) != 0 && errno == EINTR) {
+    }
 }
 
 // The descriptor is released in any case, so nothing is ever written into a

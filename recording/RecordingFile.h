@@ -55,8 +55,9 @@ public:
     // One line (with the remarks and header lines still pending) handed to the
     // system in one write, nothing kept back in a buffer. False when the file
     // is open but could not take it completely (disk full, file system gone);
-    // the rest is kept and goes first with the next line or the close. True
-    // otherwise, also when no file is open, which is not an error.
+    // the file is then cut back to its last whole line, and the lines not
+    // written go first with the next line or the close. True otherwise, also
+    // when no file is open, which is not an error.
     bool writeSampleLine(std::uint8_t level, std::uint16_t mask, std::uint8_t action);
 
     enum class CloseReason { Stop, ProgramQuit };
@@ -65,9 +66,13 @@ public:
     void close(CloseReason reason = CloseReason::Stop);
     // Closes without any log line (leaving the page by Data Analysis).
     void closeSilently();
+    // The system's error number of the last write the file refused, 0 when
+    // none since it was opened.
+    int writeError() const;
 
 private:
     bool drainLocked();
+    void cutBackLocked(std::size_t tornBytes);
     bool closeLocked();
 
     const Clock& clock_;
@@ -80,6 +85,7 @@ private:
     // first sample carries them out, and whatever a failed write left over, so
     // a retry continues exactly where the file stopped.
     std::string pending_;
+    int writeError_ = 0;
 };
 
 // Far more than any remark the page writes; bounds the memory a large foreign

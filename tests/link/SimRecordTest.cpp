@@ -150,5 +150,17 @@ TEST_F(SimRecordTest, BusyPortIsSkippedForTheNextCandidate) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(path("free")))) << "quitting is an unplug";
 }
 
+TEST_F(SimRecordTest, AFileThatTakesNoMoreLinesEndsTheRunAndSaysWhy) {
+    write("scenario.txt", "0 1 0f0 0\n");
+    auto sim = startSim("pillow", path("scenario.txt"));
+    auto record = startRecord(path("pillow"), {"/dev/full"});
+    EXPECT_EQ(record->waitForExit(), 1);
+    EXPECT_NE(readAll(path("record.err"))
+                  .find("dormivo-record: /dev/full does not take any more lines: No space left "
+                        "on device\n"),
+              std::string::npos)
+        << readAll(path("record.err"));
+}
+
 } // namespace
 } // namespace dormivo::test

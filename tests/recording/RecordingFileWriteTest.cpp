@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
@@ -266,12 +267,62 @@ TEST(RecordingFileWrite, ALineCutShortIsCompletedByTheRetryOnClose) {
     limit.emplace(50); // the header fits, the sample line does not
     file.writeHeaderLine();
     EXPECT_FALSE(file.writeSampleLine(3, 0x1f0, 2));
-    EXPECT_EQ(readAll(path), expected.left(50));
+    EXPECT_EQ(readAll(path), expected.left(expected.indexOf('\n') + 1)) << "no torn line";
 
     file.close();
     EXPECT_EQ(waits, (std::vector<int>{1000, 500}));
     EXPECT_EQ(readAll(path), expected);
     EXPECT_EQ(bench.logged().back(), "Data recording file is closed.");
+}
+
+TEST(RecordingFileWrite, AFullDiskLeavesOnlyWholeLinesAndTheNextRecordingStartsItsOwn) {
+    RecordingBench bench;
+    const QString path = bench.path("full.gnf");
+    bench.clock.setSeconds(secondsAt(2013, 5, 7, 13, 5, 33, 2));
+    const QByteArray header = "TAMOSTART:[2013-05-07 13:05:33][1][1]\r\n";
+    const QByteArray sample = "[13:05:33]:[1][f0][0]\r\n";
+    {
+        FileSizeLimit limit(header.size() + sample.size() + 10);
+        ASSERT_TRUE(bench.file.open(path, StartedBy::Hand).open);
+        bench.file.writeHeaderLine();
+        EXPECT_TRUE(bench.file.writeSampleLine(1, 0xf0, 0));
+        EXPECT_FALSE(bench.file.writeSampleLine(1, 0xf0, 0));
+        EXPECT_EQ(bench.file.writeError(), EFBIG);
+        bench.file.close(); // the retry finds the disk still full
+        EXPECT_EQ(readAll(path), header + sample);
+    }
+    ASSERT_TRUE(bench.file.open(path, StartedBy::Hand).open);
+    EXPECT_EQ(bench.file.writeError(), 0);
+    bench.file.writeHeaderLine();
+    EXPECT_TRUE(bench.file.writeSampleLine(1, 0xf0, 0));
+    bench.file.close();
+    EXPECT_EQ(readAll(path), header + sample + header + sample);
+}
+
+TEST(RecordingFileWrite, AFileTornByACrashGetsALineEndBeforeTheNextHeader) {
+    RecordingBench bench;
+    bench.clock.setSeconds(secondsAt(2013, 5, 7, 13, 5, 33, 2));
+    const QByteArray header = "TAMOSTART:[2013-05-07 13:05:33][1][1]\r\n";
+    const QByteArray sample = "[13:05:33]:[1][f0][0]\r\n";
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray between;
+    } cases[] = {
+        {"torn mid-line", header + "[13:05:3", "\r\n"},
+        {"torn between CR and LF", header + "[13:05:33]:[1][f0][0]\r", "\r\n"},
+        {"whole lines", header + sample, ""},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        const QString path = bench.path(QString::fromLatin1(c.name) + ".gnf");
+        test::writeAll(path, c.before);
+        ASSERT_TRUE(bench.file.open(path, StartedBy::Hand).open) << c.name;
+        bench.file.writeHeaderLine();
+        EXPECT_TRUE(bench.file.writeSampleLine(1, 0xf0, 0)) << c.name;
+        bench.file.close();
+        EXPECT_EQ(readAll(path), c.before + c.between + header + sample) << c.name;
+    }
 }
 
 TEST(RecordingFileWrite, SamplesFromAnotherThreadNeverLandHalfOrAfterClose) {

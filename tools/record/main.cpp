@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <pthread.h>
 #include <sysexits.h>
 #include <thread>
@@ -114,8 +115,8 @@ public:
                 break;
             }
             if (step.exit == RecorderMachine::Exit::WriteFailed) {
-                std::fprintf(stderr, "dormivo-record: %s does not take any more lines\n",
-                             options_.file.c_str());
+                std::fprintf(stderr, "dormivo-record: %s does not take any more lines: %s\n",
+                             options_.file.c_str(), std::strerror(file_.writeError()));
                 status = 1;
                 break;
             }
