@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -27,6 +29,19 @@ OpenFailure failureFromErrno(int error) {
     default:
         return OpenFailure::Other;
     }
+}
+
+// The exclusive mode belongs to the terminal, not to whoever set it. A device
+// terminal is torn down with its last close, so the mode ends with a killed
+// owner too; a pseudo-terminal lives on while its other end is open (the
+// simulator), and the mode left by a killed owner would shut out every later
+// opener but root. The advisory lock ends with its owner either way.
+bool isPseudoTerminal(int fd) {
+    constexpr unsigned kFirstPtySlaveMajor = 136;
+    constexpr unsigned kPtySlaveMajors = 8;
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && major(st.st_rdev) >= kFirstPtySlaveMajor &&
+           major(st.st_rdev) < kFirstPtySlaveMajor + kPtySlaveMajors;
 }
 
 // Failures here are ignored: a port that opened counts as the device even
@@ -100,7 +115,9 @@ PortOpenResult PosixPortOpener::open(const std::string& name) {
         ::close(fd);
         return {nullptr, OpenFailure::Busy};
     }
-    ioctl(fd, TIOCEXCL);
+    if (!isPseudoTerminal(fd)) {
+        ioctl(fd, TIOCEXCL);
+    }
     configure(fd);
     return {std::make_unique<PosixSerialPort>(fd), OpenFailure::None};
 }

@@ -22,8 +22,9 @@ private:
 };
 
 // Opens a terminal exclusively (an advisory lock that every Dormivo program
-// takes, plus the terminal's own exclusive mode against other programs) and
-// sets 115200 baud, 8 data bits, no parity, one stop bit in raw mode.
+// takes, plus, on a device terminal, the terminal's own exclusive mode against
+// other programs) and sets 115200 baud, 8 data bits, no parity, one stop bit
+// in raw mode. Neither outlives a killed owner.
 class PosixPortOpener final : public PortOpener {
 public:
     PortOpenResult open(const std::string& name) override;

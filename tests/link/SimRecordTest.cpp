@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -160,6 +164,49 @@ TEST_F(SimRecordTest, AFileThatTakesNoMoreLinesEndsTheRunAndSaysWhy) {
                         "on device\n"),
               std::string::npos)
         << readAll(path("record.err"));
+}
+
+// A process that is no longer root tries the port, as a user in the dialout
+// group would; root passes the terminal's exclusive mode and would see no fault.
+OpenFailure openAsNormalUser(const std::string& port) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(100);
+        }
+        PosixPortOpener opener;
+        _exit(static_cast<int>(opener.open(port).failure));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return static_cast<OpenFailure>(WIFEXITED(status) ? WEXITSTATUS(status) : 100);
+}
+
+TEST_F(SimRecordTest, AKilledRecorderLeavesThePortFreeForTheNextOne) {
+    auto sim = startSim("pillow", "quiet");
+    auto record = startRecord(path("pillow"), {path("n.gnf")});
+    for (int waited = 0;
+         waited < 3000 && readAll(path("record.err")).find("recording") == std::string::npos;
+         ++waited) {
+        poll(nullptr, 0, 10);
+    }
+    ASSERT_NE(readAll(path("record.err")).find("recording"), std::string::npos);
+    record->signal(SIGKILL);
+    EXPECT_EQ(record->waitForExit(), 128 + SIGKILL);
+
+    // The terminal itself, not the link in this test's private folder.
+    const std::string terminal = fs::canonical(path("pillow")).string();
+    if (geteuid() == 0) {
+        // The simulator's terminal belongs to root here; let anyone in.
+        ASSERT_EQ(chmod(terminal.c_str(), 0666), 0);
+    }
+    EXPECT_EQ(openAsNormalUser(terminal), OpenFailure::None);
+    const int fd = open(path("pillow").c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    int exclusive = -1;
+    EXPECT_EQ(ioctl(fd, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 0);
+    close(fd);
 }
 
 } // namespace
