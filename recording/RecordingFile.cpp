@@ -56,8 +56,10 @@ std::string systemBytes(const QString& path) {
 
 } // namespace
 
-RecordingFile::RecordingFile(const Clock& clock, OperationLog& log, QString defaultPath, Wait wait)
-    : clock_(clock), log_(log), defaultPath_(std::move(defaultPath)), wait_(std::move(wait)) {}
+RecordingFile::RecordingFile(const Clock& clock, OperationLog& log, QString defaultPath, Wait wait,
+                             FileSyncSettings sync)
+    : clock_(clock), log_(log), defaultPath_(std::move(defaultPath)), wait_(std::move(wait)),
+      syncer_(std::move(sync)) {}
 
 RecordingFile::~RecordingFile() {
     closeSilently();
@@ -91,6 +93,8 @@ RecordingFileOpen RecordingFile::open(const QString& path, StartedBy how) {
     fd_ = fd;
     pending_.clear();
     writeError_ = 0;
+    if (fd >= 0)
+        syncer_.watch(fd);
     if (fd >= 0 && !endsWithLineFeed(fd)) {
         // A crash or power cut in the middle of a line: the next line starts
         // on its own instead of being glued to the torn one.
@@ -139,7 +143,9 @@ bool RecordingFile::writeSampleLine(std::uint8_t level, std::uint16_t mask, std:
     if (fd_ < 0)
         return true;
     pending_.append(line, static_cast<std::size_t>(n));
-    return drainLocked();
+    const bool written = drainLocked();
+    syncer_.written();
+    return written;
 }
 
 void RecordingFile::close(CloseReason reason) {
@@ -209,6 +215,7 @@ bool RecordingFile::closeLocked() {
         wait_(kCloseRetryMillis);
         written = drainLocked();
     }
+    syncer_.release();
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     pending_.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileSyncer.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -37,7 +39,10 @@ class RecordingFile {
 public:
     using Wait = std::function<void(int milliseconds)>;
 
-    RecordingFile(const Clock& clock, OperationLog& log, QString defaultPath, Wait wait);
+    // The file's data is synced to the disk while lines come in, at most once
+    // every sync interval, and when the file closes, off the caller's thread.
+    RecordingFile(const Clock& clock, OperationLog& log, QString defaultPath, Wait wait,
+                  FileSyncSettings sync = {});
     ~RecordingFile();
     RecordingFile(const RecordingFile&) = delete;
     RecordingFile& operator=(const RecordingFile&) = delete;
@@ -86,6 +91,7 @@ private:
     // a retry continues exactly where the file stopped.
     std::string pending_;
     int writeError_ = 0;
+    FileSyncer syncer_;
 };
 
 // Far more than any remark the page writes; bounds the memory a large foreign

@@ -2,12 +2,17 @@
 
 #include "RecordingTestSupport.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <mutex>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace dormivo {
@@ -323,6 +328,84 @@ TEST(RecordingFileWrite, AFileTornByACrashGetsALineEndBeforeTheNextHeader) {
         bench.file.close();
         EXPECT_EQ(readAll(path), c.before + c.between + header + sample) << c.name;
     }
+}
+
+// Notes every sync asked for: on which thread, and of which file.
+class SyncNotes {
+public:
+    FileSyncSettings settings(std::chrono::milliseconds interval) {
+        return {interval, [this](int fd) {
+                    struct stat st {};
+                    ::fstat(fd, &st);
+                    std::lock_guard lock(mutex_);
+                    calls_.push_back({std::this_thread::get_id(), st.st_ino});
+                    return 0;
+                }};
+    }
+    std::size_t count() const {
+        std::lock_guard lock(mutex_);
+        return calls_.size();
+    }
+    // Every sync so far was of this file and ran on another thread than this one.
+    bool allOfFileOffThisThread(const QString& path) const {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        std::lock_guard lock(mutex_);
+        for (const auto& [thread, inode] : calls_) {
+            if (thread == std::this_thread::get_id() || inode != st.st_ino)
+                return false;
+        }
+        return true;
+    }
+    // Waits (within a generous guard, not a timing) until more than `n` syncs came.
+    bool waitForMoreThan(std::size_t n) const {
+        for (int i = 0; i < 10000 && count() <= n; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return count() > n;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::pair<std::thread::id, ino_t>> calls_;
+};
+
+TEST(RecordingFileSync, WhileLinesComeInAndAtTheCloseOnAThreadOfItsOwn) {
+    RecordingBench bench;
+    const QString path = bench.path("synced.gnf");
+    SyncNotes syncs;
+    RecordingFile file(
+        bench.clock, bench.log, bench.defaultPath(), [](int) {},
+        syncs.settings(std::chrono::milliseconds(20)));
+    ASSERT_TRUE(file.open(path, StartedBy::Hand).open);
+    file.writeHeaderLine();
+    for (int i = 0; i < 10000 && syncs.count() == 0; ++i) {
+        ASSERT_TRUE(file.writeSampleLine(1, 0xf0, 0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GT(syncs.count(), 0u) << "never synced while recording";
+    const std::size_t beforeClose = syncs.count();
+    file.close();
+    EXPECT_TRUE(syncs.waitForMoreThan(beforeClose)) << "not synced at the close";
+    EXPECT_TRUE(syncs.allOfFileOffThisThread(path));
+}
+
+TEST(RecordingFileSync, NoMoreThanOnceAnInterval) {
+    RecordingBench bench;
+    const QString path = bench.path("hourly.gnf");
+    SyncNotes syncs;
+    {
+        RecordingFile file(
+            bench.clock, bench.log, bench.defaultPath(), [](int) {},
+            syncs.settings(std::chrono::hours(1)));
+        ASSERT_TRUE(file.open(path, StartedBy::Hand).open);
+        file.writeHeaderLine();
+        for (int i = 0; i < 100; ++i)
+            ASSERT_TRUE(file.writeSampleLine(1, 0xf0, 0));
+        EXPECT_EQ(syncs.count(), 0u);
+        file.close();
+    }
+    EXPECT_EQ(syncs.count(), 1u) << "the close's sync, and that one only";
+    EXPECT_TRUE(syncs.allOfFileOffThisThread(path));
 }
 
 TEST(RecordingFileWrite, SamplesFromAnotherThreadNeverLandHalfOrAfterClose) {
