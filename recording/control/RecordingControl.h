@@ -51,6 +51,12 @@ public:
     void countdownStopPressed();
     void countdownCancelled();
 
+    // The user typed in the file box: the text is examined only once it has
+    // stood unchanged for a whole idle tick, so a name is never changed under
+    // the user's fingers. Leaving the box examines it at once.
+    void fileBoxEdited() { fileBoxEdited_ = true; }
+    void fileBoxLeft();
+
     // The link worker could not write a sample line: the recording stops as on
     // link loss and the user is told.
     void onSampleWriteFailed();
@@ -94,6 +100,7 @@ private:
     PageState state_ = PageState::Idle;
     QString recordingFileName_;
     QString lastCheckedPath_;
+    bool fileBoxEdited_ = false;
 
     bool countdownShown_ = false;
     bool countdownStopRequested_ = false;

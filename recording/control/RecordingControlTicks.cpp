@@ -134,6 +134,17 @@ void RecordingControl::idleTick() {
         view_.setUsbLamp(1);
         view_.setLampLabel(QString::fromLatin1(fixed::kUsbLabel));
     }
+    if (fileBoxEdited_) {
+        fileBoxEdited_ = false;
+        return;
+    }
+    checkFileBox();
+}
+
+void RecordingControl::fileBoxLeft() {
+    if (state_ != PageState::Idle)
+        return;
+    fileBoxEdited_ = false;
     checkFileBox();
 }
 

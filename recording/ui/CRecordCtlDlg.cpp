@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,8 @@ CRecordCtlDlg::CRecordCtlDlg(MonitoringContext& context, const QString& currentR
     resize(fittedToScreen(dialogUnitsToPixels(fontMetrics(), QSize(479, 353)), *this));
 
     controls_.fileBox->setText(recordingFileName_);
+    connect(controls_.fileBox, &QLineEdit::textEdited, this, [this] { control_.fileBoxEdited(); });
+    controls_.fileBox->installEventFilter(this);
     connect(controls_.browse, &QToolButton::clicked, this, &CRecordCtlDlg::browseForFile);
     connect(controls_.startButton, &QPushButton::clicked, this,
             [this] { control_.startStopClicked(); });
@@ -154,11 +157,28 @@ void CRecordCtlDlg::done(int result) {
 }
 
 void CRecordCtlDlg::reject() {
-    // Escape and the close box both end the program; either way the
-    // recording is asked about, stopped and logged.
+    // The close box ends the program: the recording is asked about, stopped
+    // and logged.
     if (control_.closeRequested()) {
         QDialog::reject();
     }
+}
+
+void CRecordCtlDlg::keyPressEvent(QKeyEvent* event) {
+    // The page is the program's main window: a stray Escape must neither end
+    // it nor cancel tonight's schedule.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool CRecordCtlDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controls_.fileBox && event->type() == QEvent::FocusOut) {
+        control_.fileBoxLeft();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CRecordCtlDlg::onDataAnalysis() {

@@ -88,6 +88,10 @@ public slots:
     void done(int result) override;
     void reject() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setPickers(const ScheduleValues& values);
     void startThreads();

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,28 @@ TEST_F(PageFileCheck, NewNameGetsTheRecordingExtensionAndOpensTheRemarks) {
     tick();
     EXPECT_EQ(fileBox->text(), bench.path(QStringLiteral("monday.gnf")));
     EXPECT_TRUE(bench.messages.shown.empty());
+}
+
+TEST_F(PageFileCheck, ATextBeingTypedIsLeftAloneUntilItStandsForATick) {
+    const QString typed = bench.path(QStringLiteral("UserData/monday"));
+    fileBox->clear();
+    QTest::keyClicks(fileBox, typed.left(typed.size() - 4));
+    tick();
+    EXPECT_EQ(fileBox->text(), typed.left(typed.size() - 4)) << "changed while being typed";
+    QTest::keyClicks(fileBox, typed.right(4));
+    tick();
+    EXPECT_EQ(fileBox->text(), typed);
+
+    tick(); // unchanged since the last tick: examined now
+    EXPECT_EQ(fileBox->text(), typed + QStringLiteral(".gnf"));
+}
+
+TEST_F(PageFileCheck, LeavingTheBoxExaminesItAtOnce) {
+    fileBox->clear();
+    QTest::keyClicks(fileBox, bench.path(QStringLiteral("tuesday")));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(fileBox, &leave);
+    EXPECT_EQ(fileBox->text(), bench.path(QStringLiteral("tuesday.gnf")));
 }
 
 TEST_F(PageFileCheck, ExistingRecordingShowsItsRemarkThatCannotBeChanged) {

@@ -5,6 +5,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,19 @@ TEST(PageLeave, ClosingWhileIdleLogsTheQuitAndAnEmptyLine) {
               stampedLines({"Enter into data monitoring page.",
                             "Press <close> to leave data monitor page and quit program.",
                             "Program is terminated.", ""}));
+}
+
+TEST(PageLeave, EscapeDoesNothing) {
+    PageBench bench;
+    auto page = bench.openPage();
+    page->show();
+
+    QTest::keyClick(page.get(), Qt::Key_Escape);
+
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(page->linkWorkerRunning());
+    EXPECT_TRUE(bench.messages.shown.empty());
+    EXPECT_EQ(bench.logLines(), stampedLines({"Enter into data monitoring page."}));
 }
 
 class RecordingPage : public ::testing::Test {
