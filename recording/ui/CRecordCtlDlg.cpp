@@ -296,8 +296,20 @@ void CRecordCtlDlg::linkStatusChanged(const LinkStatus& status) {
         break;
     case LinkState::Stopped:
         setUsbLamp(0);
-        break;
+        return;
     }
+    showPortRefusal(status);
+}
+
+void CRecordCtlDlg::showPortRefusal(const LinkStatus& status) {
+    // Told on the page itself, not by a message box that each search round
+    // would bring back; gone once a port opens.
+    const bool refused =
+        status.state == LinkState::NoPort && status.openFailure == OpenFailure::PermissionDenied;
+    controls_.lampLabel->setToolTip(refused ? QString::fromLatin1(fixed::kPortRefusedTip)
+                                                  .arg(QString::fromLocal8Bit(status.port.c_str()))
+                                            : QString());
+    controls_.portNote->setVisible(refused);
 }
 
 void CRecordCtlDlg::liveSampleChanged() {

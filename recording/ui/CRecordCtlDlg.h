@@ -93,6 +93,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showPortRefusal(const LinkStatus& status);
     void setPickers(const ScheduleValues& values);
     void startThreads();
     void stopThreads();

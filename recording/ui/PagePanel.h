@@ -38,6 +38,7 @@ struct PageControls {
     UsbLampBox* lampBox = nullptr; // 1041
     QLabel* lampLabel = nullptr;   // 1043
     SvgFrame* logo = nullptr;      // 1067
+    QLabel* portNote = nullptr;    // one line under the panel, hidden unless the port is refused
 };
 
 inline constexpr int kRemarksLimit = 512;

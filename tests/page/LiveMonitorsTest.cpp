@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QImage>
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -142,6 +144,31 @@ TEST(LiveMonitors, LampShowsItsColourInsideTheGroupBoxOrNothing) {
     page->setUsbLamp(0);
     EXPECT_EQ(box->grab().toImage().pixelColor(centre), unlit);
     EXPECT_NE(unlit, QColor(240, 240, 240));
+}
+
+TEST(LiveMonitors, ARefusedPortIsToldUnderTheLampUntilItOpens) {
+    PageBench bench;
+    bench.pillow.absentAs = OpenFailure::PermissionDenied;
+    auto page = bench.openPage();
+    page->show();
+    auto* label = page->findChild<QLabel*>(QStringLiteral("ctl1043"));
+    auto* note = page->findChild<QLabel*>(QStringLiteral("portNote"));
+    ASSERT_TRUE(label && note);
+    ASSERT_TRUE(processUntil([&] { return note->isVisible(); }));
+    EXPECT_EQ(
+        note->text(),
+        QStringLiteral("The pillow's port was refused: join the dialout group and log in again."));
+    EXPECT_TRUE(label->toolTip().contains(QStringLiteral("/dev/fake-pillow")))
+        << label->toolTip().toStdString();
+    EXPECT_TRUE(label->toolTip().contains(QStringLiteral("dialout")));
+    EXPECT_EQ(page->usbLamp(), 1);
+    EXPECT_TRUE(bench.messages.shown.empty()) << "no message box";
+
+    bench.pillow.setPresent(true);
+    ASSERT_TRUE(processUntil([&] { return page->usbLamp() == 2; }));
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(label->toolTip().isEmpty());
+    EXPECT_EQ(bench.logLines().size(), 1u) << "nothing logged but the entry";
 }
 
 TEST(LiveMonitors, EntryShowsTheQuietPillowAndTheGreyLamp) {

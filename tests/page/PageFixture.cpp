@@ -50,7 +50,7 @@ PortOpenResult FakePillow::open(const std::string&) {
     if (present_) {
         result.port = std::make_unique<FakePillowPort>(*this);
     } else {
-        result.failure = OpenFailure::Missing;
+        result.failure = absentAs.load();
     }
     return result;
 }

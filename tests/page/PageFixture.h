@@ -36,6 +36,9 @@ public:
 class FakePillow final : public PortOpener {
 public:
     explicit FakePillow(bool present) : present_(present) {}
+    // Plugged in or pulled; and why no port opens while it is pulled.
+    void setPresent(bool present) { present_ = present; }
+    std::atomic<OpenFailure> absentAs{OpenFailure::Missing};
     PortOpenResult open(const std::string& name) override;
 
     void note(const std::string& event);
@@ -45,7 +48,7 @@ public:
 
 private:
     friend class FakePillowPort;
-    bool present_;
+    std::atomic<bool> present_;
     mutable std::mutex mutex_;
     std::vector<std::string> events_;
     std::atomic<int> open_{0};
