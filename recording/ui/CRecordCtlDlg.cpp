@@ -82,6 +82,9 @@ CRecordCtlDlg::CRecordCtlDlg(MonitoringContext& context, const QString& currentR
       control_(*this, controlDeps(context, currentRecordingPath_), currentRecordingPath) {
     initArtwork();
     setObjectName(QStringLiteral("dlg312"));
+    // Run modally, but only to its own parent: the countdown window, a
+    // window of its own, must stay usable.
+    setWindowModality(Qt::WindowModal);
     setFont(pageFont());
     setWindowIcon(QIcon(windowIconPath()));
 
@@ -131,6 +134,8 @@ CRecordCtlDlg::CRecordCtlDlg(MonitoringContext& context, const QString& currentR
 }
 
 CRecordCtlDlg::~CRecordCtlDlg() {
+    // A window of its own, so not taken along by the page.
+    delete countdownWindow_.data();
     stopThreads();
 }
 
@@ -343,12 +348,25 @@ void CRecordCtlDlg::setRemarksEnabled(bool enabled) {
 
 void CRecordCtlDlg::showMessage(const QString& text, const QString& caption, MessageIcon icon) {
     PageMessages& messages = context_.messages ? *context_.messages : realMessageBoxes();
-    messages.show(this, text, caption, icon);
+    messages.show(messageParent(), text, caption, icon);
 }
 
 bool CRecordCtlDlg::confirm(const QString& text, const QString& caption) {
     PageMessages& messages = context_.messages ? *context_.messages : realMessageBoxes();
-    return messages.confirm(this, text, caption);
+    return messages.confirm(messageParent(), text, caption);
+}
+
+CConfirmDlg* CRecordCtlDlg::countdownWindow() const {
+    return countdownWindow_;
+}
+
+QWidget* CRecordCtlDlg::messageParent() {
+    // Over the always-on-top countdown while it is open, so a question is
+    // never hidden behind the window it blocks.
+    if (countdownWindow_ && countdownWindow_->isVisible()) {
+        return countdownWindow_;
+    }
+    return this;
 }
 
 void CRecordCtlDlg::openCountdown(CountdownMode mode, std::int64_t target) {
@@ -356,8 +374,9 @@ void CRecordCtlDlg::openCountdown(CountdownMode mode, std::int64_t target) {
     if (countdownWindow_) {
         countdownWindow_->deleteLater();
     }
-    // A child of the page, so the modal page lets it take input.
-    countdownWindow_ = new CConfirmDlg(mode, target, context_.clock, context_.strings, this);
+    // A window of its own: minimising the page must not hide the only STOP,
+    // and the page, modal only to its own parent, leaves it usable.
+    countdownWindow_ = new CConfirmDlg(mode, target, context_.clock, context_.strings);
     connect(countdownWindow_, &CConfirmDlg::stopPressed, this,
             [this] { control_.countdownStopPressed(); });
     connect(countdownWindow_, &CConfirmDlg::cancelled, this,

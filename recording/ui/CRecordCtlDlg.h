@@ -48,6 +48,8 @@ public:
     int actionPicture() const { return actionPicture_.load(); }
     bool timerRunning(PageTimer timer) const;
     bool linkWorkerRunning() const { return linkThread_.running(); }
+    // The open countdown window, or none.
+    CConfirmDlg* countdownWindow() const;
 
     // One tick of a page timer, as its QTimer delivers it.
     void timerTick(PageTimer timer);
@@ -94,6 +96,7 @@ protected:
 
 private:
     void showPortRefusal(const LinkStatus& status);
+    QWidget* messageParent();
     void setPickers(const ScheduleValues& values);
     void startThreads();
     void stopThreads();

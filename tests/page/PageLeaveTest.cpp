@@ -1,5 +1,6 @@
 #include "PageFixture.h"
 
+#include "CConfirmDlg.h"
 #include "SvgFrame.h"
 
 #include <QDateTimeEdit>
@@ -132,7 +133,7 @@ TEST_F(RecordingPage, ClosingRefusedKeepsRecording) {
 }
 
 TEST_F(RecordingPage, CountdownStopEndsTheRecordingAndGivesTheLogoBack) {
-    auto* countdown = page->findChild<QDialog*>(QStringLiteral("dlg321"));
+    auto* countdown = page->countdownWindow();
     ASSERT_NE(countdown, nullptr);
     EXPECT_TRUE(countdown->isVisible());
     EXPECT_EQ(page->findChild<SvgFrame*>(QStringLiteral("ctl1067"))->picture(), -1);
@@ -150,12 +151,45 @@ TEST_F(RecordingPage, CountdownStopEndsTheRecordingAndGivesTheLogoBack) {
                                   "Data recording file is closed."}));
 }
 
+TEST_F(RecordingPage, TheCountdownIsAWindowOfItsOwnThatTheModalPageLeavesUsable) {
+    CConfirmDlg* countdown = page->countdownWindow();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_TRUE(countdown->isWindow());
+    EXPECT_EQ(countdown->parentWidget(), nullptr) << "minimising the page would hide it";
+    const Qt::WindowFlags flags = countdown->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // Shown modally, as the application runs it, then STOP clicked through
+    // the window system, where a window shut out by a modal one gets nothing.
+    page->hide();
+    page->setAttribute(Qt::WA_ShowModal, true);
+    page->show();
+    ASSERT_TRUE(processUntil([&] { return countdown->windowHandle() != nullptr; }));
+    auto* stop = countdown->findChild<QPushButton*>(QStringLiteral("ctl1"));
+    ASSERT_NE(stop, nullptr);
+    QTest::mouseClick(countdown->windowHandle(), Qt::LeftButton, {},
+                      stop->mapTo(countdown, stop->rect().center()));
+    processUntil([&] { return page->state() == PageState::Idle; });
+    EXPECT_EQ(page->state(), PageState::Idle);
+}
+
+TEST_F(RecordingPage, QuestionsComeUpOverTheCountdownWindow) {
+    ASSERT_NE(page->countdownWindow(), nullptr);
+    bench.messages.answerOk = false;
+    EXPECT_FALSE(page->close());
+    ASSERT_EQ(bench.messages.shown.size(), 1u);
+    EXPECT_EQ(bench.messages.shown[0].parent, page->countdownWindow());
+}
+
 TEST_F(RecordingPage, DataAnalysisWaitsForTheCountdownThenAsksBeforeEndingTheRecording) {
     button(*page, 1)->click();
     EXPECT_TRUE(page->isVisible()) << "nothing happens while the countdown window is open";
     EXPECT_TRUE(bench.messages.shown.empty());
 
-    page->findChild<QDialog*>(QStringLiteral("dlg321"))->reject();
+    static_cast<QDialog*>(page->countdownWindow())->reject();
     button(*page, 1)->click();
 
     ASSERT_EQ(bench.messages.shown.size(), 1u);

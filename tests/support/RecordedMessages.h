@@ -14,12 +14,13 @@ public:
     struct Shown {
         QString text;
         QString caption;
+        QWidget* parent = nullptr; // the window the box comes up over
     };
-    void show(QWidget*, const QString& text, const QString& caption, MessageIcon) override {
-        shown.push_back({text, caption});
+    void show(QWidget* parent, const QString& text, const QString& caption, MessageIcon) override {
+        shown.push_back({text, caption, parent});
     }
-    bool confirm(QWidget*, const QString& text, const QString& caption) override {
-        shown.push_back({text, caption});
+    bool confirm(QWidget* parent, const QString& text, const QString& caption) override {
+        shown.push_back({text, caption, parent});
         return answerOk;
     }
     std::vector<Shown> shown;
