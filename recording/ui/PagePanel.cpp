@@ -4,6 +4,7 @@
 #include "CTamoButton.h"
 #include "FixedTexts.h"
 #include "MonitorCell.h"
+#include "PickerFormats.h"
 #include "RemarksEdit.h"
 #include "StringTable.h"
 #include "SvgFrame.h"
@@ -74,10 +75,10 @@ QPalette displayPalette(QPalette base) {
 QDateTimeEdit* picker(QWidget* parent, int id, bool timeFormat) {
     auto* edit = named(new QDateTimeEdit(parent), id);
     if (timeFormat) {
-        edit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        edit->setDisplayFormat(pickerTimeFormat(edit->locale()));
         edit->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     } else {
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setDisplayFormat(pickerDateFormat(edit->locale()));
         edit->setCalendarPopup(true);
     }
     return edit;
@@ -220,9 +221,6 @@ QLayout* sideColumn(QWidget* parent, const StringTable& strings, PageControls& c
 
     const int buttonHeight = parent->fontMetrics().height() * 2 + 8;
     controls.startButton = named(new CTamoButton(strings.load(text::kStart), parent), 1000);
-    QFont big = controls.startButton->font();
-    big.setBold(true);
-    controls.startButton->setFont(big);
     controls.startButton->setMinimumHeight(buttonHeight + 8);
     controls.dataAnalysis = named(new QPushButton(strings.load(text::kDataAnalysis), parent), 1);
     controls.dataAnalysis->setDefault(true);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -81,11 +82,65 @@ TEST(PageControls, EntryFillsTheBoxesAndPickersFromTheApplication) {
     EXPECT_EQ(picker(1018)->dateTime().toSecsSinceEpoch(), schedule.startTime);
     EXPECT_EQ(picker(1021)->dateTime().toSecsSinceEpoch(), schedule.endTime);
     EXPECT_EQ(picker(1021)->text(), QStringLiteral("08:00:00"));
-    EXPECT_EQ(picker(1023)->text(), QStringLiteral("2013-05-07"));
+    EXPECT_EQ(picker(1023)->text(), QLocale().toString(QDate(2013, 5, 7), QLocale::ShortFormat));
     EXPECT_EQ(page->pickerValues().endTime, schedule.endTime)
         << "a time picker keeps the date it was given";
     EXPECT_TRUE(page->timerRunning(PageTimer::Idle));
     EXPECT_FALSE(page->timerRunning(PageTimer::Recording));
+}
+
+// The user's region as the page sees it, for as long as the test runs.
+class RegionalSettings {
+public:
+    explicit RegionalSettings(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~RegionalSettings() { QLocale::setDefault(saved_); }
+    RegionalSettings(const RegionalSettings&) = delete;
+    RegionalSettings& operator=(const RegionalSettings&) = delete;
+
+private:
+    QLocale saved_;
+};
+
+TEST(PageControls, PickersShowDatesAndTimesAsTheRegionWritesThem) {
+    const struct {
+        QLocale locale;
+        const char* startDate;
+        const char* startTime;
+        const char* endTime;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "07.05.13", "21:00:00", "08:00:00"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "5/7/13", "9:00:00\u202fPM",
+         "8:00:00\u202fAM"},
+        {QLocale(QLocale::Finnish, QLocale::Finland), "7.5.2013", "21.00.00", "8.00.00"},
+    };
+    PageBench bench;
+    const ScheduleValues schedule{.startDate = 1367888461, // 2013-05-07 01:01:01
+                                  .endDate = 1367974861,
+                                  .startTime = 1367960400, // 21:00:00
+                                  .endTime = 1072944000};  // 2004-01-01 08:00:00
+    for (const auto& c : cases) {
+        RegionalSettings region(c.locale);
+        auto page = bench.openPage(schedule);
+        const auto text = [&](int id) {
+            return page->findChild<QDateTimeEdit*>(QStringLiteral("ctl%1").arg(id))->text();
+        };
+        const QString name = c.locale.name();
+        EXPECT_EQ(text(1023), QString::fromUtf8(c.startDate)) << name.toStdString();
+        // A space in a time may be a narrow one in newer regional data.
+        const auto spaced = [](QString t) { return t.replace(QChar(0x202F), QLatin1Char(' ')); };
+        EXPECT_EQ(spaced(text(1018)), spaced(QString::fromUtf8(c.startTime))) << name.toStdString();
+        EXPECT_EQ(spaced(text(1021)), spaced(QString::fromUtf8(c.endTime))) << name.toStdString();
+        EXPECT_EQ(page->pickerValues().startTime, schedule.startTime) << name.toStdString();
+    }
+}
+
+TEST(PageControls, StartCaptionIsDrawnInThePageFont) {
+    PageBench bench;
+    auto page = bench.openPage();
+    auto* start = page->findChild<QPushButton*>(QStringLiteral("ctl1000"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->font(), page->font());
+    EXPECT_FALSE(start->font().bold());
 }
 
 } // namespace
