@@ -3,6 +3,7 @@
 #include "NightSummary.h"
 #include "RecordingReader.h"
 #include "ReportFormatter.h"
+#include "ReportInput.h"
 #include "ReportOptions.h"
 #include "Version.h"
 
@@ -101,6 +102,11 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         std::fprintf(out, "dormivo-report %s\n", kVersion);
         return kReportOk;
     }
+    ReportInput input;
+    if (!input.open(options->file, error)) {
+        std::fprintf(err, "dormivo-report: %s\n", error.c_str());
+        return kReportCannotRead;
+    }
     if (options->picture()) {
         if (pictures)
             return pictures(*options);
@@ -108,7 +114,7 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         return kReportCannotRead;
     }
     RecordingReader reader;
-    if (!reader.open(options->file)) {
+    if (!reader.open(input.readerPath())) {
         std::fprintf(err, "dormivo-report: cannot open %s: %s\n", options->file.c_str(),
                      std::strerror(errno));
         return kReportCannotRead;

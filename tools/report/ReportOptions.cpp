@@ -22,7 +22,8 @@ const char* const kReportUsage =
     "                    or SVG (by the name's ending)\n"
     "  --size WxH        the chart's size in pixels (default 1270x560)\n"
     "  --whole           the whole night across the chart, with the range's markers\n"
-    "  --help, --version this text, the program's version\n";
+    "  --help, --version this text, the program's version\n"
+    "FILE is a recording file, or - for standard input.\n";
 
 namespace {
 
