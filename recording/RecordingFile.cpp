@@ -40,14 +40,17 @@ int openForAppend(const QString& path) {
                   O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
 }
 
-// True for an empty file and for anything that cannot be read back (a
-// device), which gets nothing put in front of its first line.
-bool endsWithLineFeed(int fd) {
+// What a file cut off in the middle of a line (a crash, a power cut) needs so
+// that the next line starts on its own: nothing after a whole line, in an
+// empty file or in what cannot be read back (a device); the line feed after a
+// line cut between its CR and LF; else a whole line end.
+const char* missingLineEnd(int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
-        return true;
     char last = '\n';
-    return ::pread(fd, &last, 1, st.st_size - 1) != 1 || last == '\n';
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0 ||
+        ::pread(fd, &last, 1, st.st_size - 1) != 1 || last == '\n')
+        return "";
+    return last == '\r' ? "\n" : "\r\n";
 }
 
 std::string systemBytes(const QString& path) {
@@ -95,11 +98,8 @@ RecordingFileOpen RecordingFile::open(const QString& path, StartedBy how) {
     writeError_ = 0;
     if (fd >= 0)
         syncer_.watch(fd);
-    if (fd >= 0 && !endsWithLineFeed(fd)) {
-        // A crash or power cut in the middle of a line: the next line starts
-        // on its own instead of being glued to the torn one.
-        pending_ = "\r\n";
-    }
+    if (fd >= 0)
+        pending_ = missingLineEnd(fd);
     return result;
 }
 

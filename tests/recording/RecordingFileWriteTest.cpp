@@ -315,7 +315,7 @@ TEST(RecordingFileWrite, AFileTornByACrashGetsALineEndBeforeTheNextHeader) {
         QByteArray between;
     } cases[] = {
         {"torn mid-line", header + "[13:05:3", "\r\n"},
-        {"torn between CR and LF", header + "[13:05:33]:[1][f0][0]\r", "\r\n"},
+        {"torn between CR and LF", header + "[13:05:33]:[1][f0][0]\r", "\n"},
         {"whole lines", header + sample, ""},
         {"empty", "", ""},
     };
