@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace dormivo {
 
@@ -47,7 +48,7 @@ public:
             [&](std::size_t index, const singlenight& night, const ParsedNight* parsed) {
                 nightCount = index + 1;
                 if (parsed) {
-                    summarizeNight(options_, index, night, *parsed, *summary_);
+                    summarizeNight(index, night, *parsed, givenRange(), *summary_);
                     formatter_->night(text_, *summary_);
                 }
                 flushIfFull();
@@ -64,6 +65,12 @@ public:
     void discard() { text_.clear(); }
 
 private:
+    std::optional<BucketRange> givenRange() const {
+        if (!options_.rangeStart || !options_.rangeEnd)
+            return std::nullopt;
+        return BucketRange{*options_.rangeStart, *options_.rangeEnd};
+    }
+
     bool wanted(std::size_t index) const { return !options_.night || *options_.night == index; }
 
     void flushIfFull() {

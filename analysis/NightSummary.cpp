@@ -1,7 +1,6 @@
 #include "NightSummary.h"
 
-#include "ReportOptions.h"
-
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -19,16 +18,16 @@ std::string entryTime(const std::vector<std::string>& entries, int entry) {
 
 } // namespace
 
-void summarizeNight(const ReportOptions& options, std::size_t index, const singlenight& night,
-                    const ParsedNight& parsed, NightSummary& out) {
+void summarizeNight(std::size_t index, const singlenight& night, const ParsedNight& parsed,
+                    const std::optional<BucketRange>& given, NightSummary& out) {
     out.index = index;
     out.night = night;
     out.parsed = &parsed;
     const NightBuckets& buckets = parsed.buckets;
     out.marks = chartMarks(buckets);
-    if (options.rangeStart && options.rangeEnd) {
-        out.rangeStart = *options.rangeStart;
-        out.rangeEnd = *options.rangeEnd;
+    if (given) {
+        out.rangeStart = given->start;
+        out.rangeEnd = given->end;
         out.startTime = buckets.timeLabels[static_cast<std::size_t>(out.rangeStart)];
         out.endTime = buckets.timeLabels[static_cast<std::size_t>(out.rangeEnd)];
     } else {
@@ -40,6 +39,12 @@ void summarizeNight(const ReportOptions& options, std::size_t index, const singl
     }
     out.totals = ComputeNightTotals(buckets, out.rangeStart, out.rangeEnd);
     out.texts = totalsTexts(out.totals);
+}
+
+std::string labelDateText(const std::string& nightLabel) {
+    // The label is "[YYYY-MM-DD hh:mm:ss]"; a shorter one gives what it has.
+    const std::string_view text = nightLabel;
+    return std::string(text.substr(std::min<std::size_t>(1, text.size()), 10));
 }
 
 } // namespace dormivo
