@@ -87,11 +87,26 @@ NightTotals ComputeNightTotals(const NightBuckets& night, int rangeStart, int ra
     return totals;
 }
 
+ShownFigures shownFigures(const NightTotals& totals) {
+    if (!totals.totalsValid) {
+        ShownFigures shown;
+        shown.tas = totals.totalSnoringTime;
+        return shown;
+    }
+    return {totals.actualSnoringTime, totals.actionTime, totals.supposableTime, totals.erPercent,
+            totals.eisPercent};
+}
+
 TotalsTexts totalsTexts(const NightTotals& totals) {
-    if (!totals.totalsValid)
-        return {seconds(totals.totalSnoringTime), "NA", "NA", "NA", "NA"};
-    return {seconds(totals.actualSnoringTime), seconds(totals.actionTime),
-            seconds(totals.supposableTime), percent(totals.erPercent), percent(totals.eisPercent)};
+    const ShownFigures shown = shownFigures(totals);
+    const auto time = [](const std::optional<int>& value) {
+        return value ? seconds(*value) : std::string(kNoFigure);
+    };
+    const auto share = [](const std::optional<float>& value) {
+        return value ? percent(*value) : std::string(kNoFigure);
+    };
+    return {seconds(shown.tas), time(shown.tpa), time(shown.tss), share(shown.er),
+            share(shown.eis)};
 }
 
 } // namespace dormivo

@@ -2,7 +2,9 @@
 
 #include "NightBuckets.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace dormivo {
 
@@ -22,6 +24,21 @@ struct NightTotals {
 // Totals of the buckets rangeStart .. rangeEnd; a range of fewer than three
 // buckets, or one that runs backwards, finds no episode.
 NightTotals ComputeNightTotals(const NightBuckets& night, int rangeStart, int rangeEnd);
+
+// The figures the page shows, as numbers: without an episode the TAS place
+// shows the total snoring time and every other place shows no figure ("NA").
+struct ShownFigures {
+    int tas = 0;
+    std::optional<int> tpa;
+    std::optional<int> tss;
+    std::optional<float> er;
+    std::optional<float> eis;
+};
+
+ShownFigures shownFigures(const NightTotals& totals);
+
+// What the page shows in a place without a figure.
+inline constexpr std::string_view kNoFigure = "NA";
 
 // The page's value texts: "%ds" for times, "%.0f" and "%" for percentages,
 // "NA" where there is no figure.

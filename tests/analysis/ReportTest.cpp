@@ -118,6 +118,21 @@ TEST(Report, MatchesTheGoldenFiles) {
     }
 }
 
+TEST(Report, CsvRowsKeepNightsWithoutFiguresAsNA) {
+    const Outcome o = report({"--format", "csv", test::fixturePath("refused_and_empty.gnf")});
+    EXPECT_EQ(o.code, kReportOk) << o.err;
+    EXPECT_EQ(o.out, "night,date,start,end,TAS,TPA,effectiveness,error\n"
+                     "0,2013-06-01,22:30:15,22:32:15,60,90,33,\n"
+                     "1,2013-06-31,,,0,NA,NA,The night's label holds no valid date.\n"
+                     "2,2013-07-01,,,0,NA,NA,Empty record!!\n"
+                     "3,2013-07-02,23:00:00,23:02:00,30,60,50,\n");
+    // A given range replaces each night's own, as it does in the text report.
+    const Outcome ranged =
+        report({"--format", "csv", "--range", "1:3", test::fixturePath("refused_and_empty.gnf")});
+    EXPECT_NE(ranged.out.find("\n0,2013-06-01,22:30:45,22:31:45,0,NA,NA,\n"), std::string::npos)
+        << ranged.out;
+}
+
 TEST(Report, ListsNightsWithoutReadingThem) {
     const std::string path = test::fixturePath("three_nights.gnf");
     const Outcome o = report({"--list", "--format", "json", path});

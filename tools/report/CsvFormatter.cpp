@@ -28,9 +28,7 @@ public:
         else if (series_)
             out += "index,time,level,mask,action\n";
         else
-            out += "index,label,offset,buckets,firstMark,lastMark,rangeStart,rangeEnd,valid,"
-                   "totalSnoring,actualSnoring,action,supposable,effectiveness,"
-                   "effectivenessInclSupposable,error\n";
+            out += "night,date,start,end,TAS,TPA,effectiveness,error\n";
     }
 
     void listed(std::string& out, std::size_t index, const singlenight& night) override {
@@ -58,27 +56,25 @@ private:
         }
     }
 
+    // The night's figures as the nights overview shows them, so that a
+    // spreadsheet draws the same trend: seconds and percent as numbers, "NA"
+    // where the page has no figure.
     static void totalsRow(std::string& out, const NightSummary& s) {
-        const NightTotals& t = s.totals;
+        const ShownFigures shown = shownFigures(s.totals);
         out += std::to_string(s.index) + ',';
-        appendCsvField(out, latin1ToUtf8(s.night.nightLabel));
-        for (const long long value :
-             {static_cast<long long>(s.night.markerOffset),
-              static_cast<long long>(s.parsed->buckets.bucketCount),
-              static_cast<long long>(s.marks.firstMark), static_cast<long long>(s.marks.lastMark),
-              static_cast<long long>(s.rangeStart), static_cast<long long>(s.rangeEnd)})
-            out += ',' + std::to_string(value);
-        out += t.totalsValid ? ",true," : ",false,";
-        out += std::to_string(t.totalSnoringTime);
-        if (t.totalsValid) {
-            out += ',' + std::to_string(t.actualSnoringTime) + ',' + std::to_string(t.actionTime) +
-                   ',' + std::to_string(t.supposableTime) + ',' + percent(t.erPercent) + ',' +
-                   percent(t.eisPercent) + ',';
-        } else {
-            out += ",,,,,,";
-        }
+        appendCsvField(out, latin1ToUtf8(labelDateText(s.night.nightLabel)));
+        out += ',' + bare(s.startTime) + ',' + bare(s.endTime) + ',' + std::to_string(shown.tas) +
+               ',' + (shown.tpa ? std::to_string(*shown.tpa) : std::string(kNoFigure)) + ',' +
+               (shown.er ? percent(*shown.er) : std::string(kNoFigure)) + ',';
         appendCsvField(out, nightStatusMessage(s.parsed->status));
         out += '\n';
+    }
+
+    // A time label without its brackets, as spreadsheets read times.
+    static std::string bare(const std::string& timeLabel) {
+        if (timeLabel.size() < 2 || timeLabel.front() != '[' || timeLabel.back() != ']')
+            return timeLabel;
+        return timeLabel.substr(1, timeLabel.size() - 2);
     }
 
     bool list_;
