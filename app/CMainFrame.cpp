@@ -8,6 +8,7 @@
 #include "CNewFormView.h"
 #include "CUnderFormView.h"
 #include "NightChartView.h"
+#include "NightsOverview.h"
 #include "SettingsStore.h"
 #include "StringTable.h"
 #include "Version.h"
@@ -115,6 +116,12 @@ void CMainFrame::buildMenu() {
 void CMainFrame::buildViewMenu() {
     const StringTable& strings = app_.strings();
     QMenu* view = menuBar()->addMenu(strings.load(text::kViewMenu));
+    const QStringList overviewLabel = strings.load(text::kNightsOverviewCommand).split(u'\t');
+    QAction* overview = view->addAction(overviewLabel.value(0));
+    overview->setObjectName(QStringLiteral("actionNightsOverview"));
+    overview->setShortcut(QKeySequence(overviewLabel.value(1)));
+    connect(overview, &QAction::triggered, this, &CMainFrame::showNightsOverview);
+    view->addSeparator();
     QMenu* looks = view->addMenu(strings.load(text::kLookMenu));
     looks->setObjectName(QStringLiteral("menuLook"));
     lookActions_ = new QActionGroup(this);
@@ -169,6 +176,28 @@ void CMainFrame::applyLook(int commandId) {
     QApplication::restoreOverrideCursor();
 }
 
+void CMainFrame::showNightsOverview() {
+    if (!overview_) {
+        overview_ = new NightsOverview(app_.strings(), this);
+        connect(overview_, &NightsOverview::nightChosen, this, [this](int index) {
+            page_->chooseNight(index);
+            activateWindow();
+        });
+        // The overview follows the recording the page shows.
+        connect(page_, &CUnderFormView::recordingLoaded, overview_, [this](const QString& path) {
+            if (overview_->isVisible())
+                overview_->open(path);
+        });
+        // In the look of the window it belongs to.
+        overview_->setAttribute(Qt::WA_WindowPropagation);
+        spreadLook();
+    }
+    overview_->open(app_.currentRecordingPath());
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
+}
+
 void CMainFrame::openRecording() {
     const QString current = app_.currentRecordingPath();
     const QString chosen =
@@ -204,6 +233,11 @@ void CMainFrame::showSized(QSize size) {
 }
 
 void CMainFrame::hideWindow() {
+    // The overview belongs to the analysis screen and leaves with it.
+    if (overview_) {
+        overview_->cancel();
+        overview_->hide();
+    }
     hide();
 }
 

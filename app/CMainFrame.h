@@ -19,6 +19,7 @@ class CMySplitterWnd;
 class CNewFormView;
 class CUnderFormView;
 class NightChartView;
+class NightsOverview;
 class PageMessages;
 
 // The chart pane: its widget and what the analysis page asks of it.
@@ -59,6 +60,8 @@ public:
     CNewFormView* axisPane() const { return axisPane_; }
     CMySplitterWnd* outerSplitter() const { return outerSplitter_; }
     CMySplitterWnd* innerSplitter() const { return innerSplitter_; }
+    // The nights overview once View > Nights overview has opened it.
+    NightsOverview* nightsOverview() const { return overview_; }
 
 signals:
     // The window closed: the program ends.
@@ -73,6 +76,7 @@ private:
     void buildViewMenu();
     void buildHelpMenu();
     void spreadLook();
+    void showNightsOverview();
     void openRecording();
     void showRecordingStatus(const QString& path, int nights);
 
@@ -89,6 +93,7 @@ private:
     Look look_;
     std::unique_ptr<QStyle> lookStyle_;
     QActionGroup* lookActions_ = nullptr;
+    NightsOverview* overview_ = nullptr;
 };
 
 } // namespace dormivo

@@ -98,6 +98,19 @@ constexpr Entry kEnglish[] = {
     {558, "&Look"},
     {559, "&Help"},
     {563, "&About Dormivo..."},
+    {570, "&Nights overview...\tCtrl+N"},
+    // %1 the recording file.
+    {571, "Nights overview - %1"},
+    {572, "Total actual snoring time (min)"},
+    {573, "Total pillow action time (min)"},
+    {574, "Effectiveness (%)"},
+    {575, "No figures (NA)"},
+    // %1 the night's label, %2 and %3 the range, %4 TAS, %5 TPA, %6 effectiveness.
+    {576, "%1\nRange: %2 - %3\nTAS: %4\nTPA: %5\nEffectiveness: %6"},
+    // %1 the number of nights read so far.
+    {577, "%1 nights read..."},
+    {578, "Cancelled: %1 nights read"},
+    {579, "Cancel"},
 };
 
 constexpr const char* kContext = "MultiLang";

@@ -80,6 +80,17 @@ inline constexpr TextId kViewMenu{557, 32};
 inline constexpr TextId kLookMenu{558, 32};
 inline constexpr TextId kHelpMenu{559, 32};
 inline constexpr TextId kAboutCommand{563, 48};
+// Nights overview
+inline constexpr TextId kNightsOverviewCommand{570, 48};
+inline constexpr TextId kNightsOverviewTitle{571, 64};
+inline constexpr TextId kOverviewTasSeries{572, 64};
+inline constexpr TextId kOverviewTpaSeries{573, 64};
+inline constexpr TextId kOverviewEffectivenessSeries{574, 48};
+inline constexpr TextId kOverviewNoFigures{575, 48};
+inline constexpr TextId kOverviewNightTip{576, 160};
+inline constexpr TextId kOverviewReading{577, 64};
+inline constexpr TextId kOverviewCancelled{578, 64};
+inline constexpr TextId kOverviewCancel{579, 16};
 // The name of the look with this command id (205 to 210, 215 to 219).
 constexpr TextId lookName(int commandId) {
     return {commandId, 48};

@@ -183,6 +183,13 @@ void CUnderFormView::OnNightChosen() {
     OnEndChosen();
 }
 
+void CUnderFormView::chooseNight(int index) {
+    if (!nightSelector_ || index < 0 || index >= nightSelector_->count())
+        return;
+    nightSelector_->setCurrentIndex(index);
+    OnNightChosen();
+}
+
 void CUnderFormView::fillRangeSelectors() {
     startSelector_->clear();
     endSelector_->clear();

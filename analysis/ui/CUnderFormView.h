@@ -46,6 +46,9 @@ public:
     // Reads the current recording file's nights and chooses the last one.
     void LoadRecordingFile();
     void OnNightChosen();
+    // Chooses the night at `index` of the night selector as the user would
+    // there; an index the selector does not hold changes nothing.
+    void chooseNight(int index);
     void OnStartChosen();
     void OnEndChosen();
     void RefreshAnalysis(bool fullWidth);

@@ -358,5 +358,63 @@
         <extracomment>&amp;About Dormivo...</extracomment>
         <translation>关于 Dormivo(&amp;A)...</translation>
     </message>
+    <message>
+        <source>570</source>
+        <extracomment>&amp;Nights overview...	Ctrl+N</extracomment>
+        <translation>夜晚总览(&amp;N)...	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>571</source>
+        <extracomment>Nights overview - %1</extracomment>
+        <translation>夜晚总览 - %1</translation>
+    </message>
+    <message>
+        <source>572</source>
+        <extracomment>Total actual snoring time (min)</extracomment>
+        <translation>实际打鼾总时间（分钟）</translation>
+    </message>
+    <message>
+        <source>573</source>
+        <extracomment>Total pillow action time (min)</extracomment>
+        <translation>枕头动作总时间（分钟）</translation>
+    </message>
+    <message>
+        <source>574</source>
+        <extracomment>Effectiveness (%)</extracomment>
+        <translation>有效性（%）</translation>
+    </message>
+    <message>
+        <source>575</source>
+        <extracomment>No figures (NA)</extracomment>
+        <translation>无数据（NA）</translation>
+    </message>
+    <message>
+        <source>576</source>
+        <extracomment>%1
+Range: %2 - %3
+TAS: %4
+TPA: %5
+Effectiveness: %6</extracomment>
+        <translation>%1
+范围：%2 - %3
+TAS：%4
+TPA：%5
+有效性：%6</translation>
+    </message>
+    <message>
+        <source>577</source>
+        <extracomment>%1 nights read...</extracomment>
+        <translation>已读取 %1 个夜晚...</translation>
+    </message>
+    <message>
+        <source>578</source>
+        <extracomment>Cancelled: %1 nights read</extracomment>
+        <translation>已取消：已读取 %1 个夜晚</translation>
+    </message>
+    <message>
+        <source>579</source>
+        <extracomment>Cancel</extracomment>
+        <translation>取消</translation>
+    </message>
 </context>
 </TS>

@@ -358,5 +358,63 @@
         <extracomment>&amp;About Dormivo...</extracomment>
         <translation>&amp;Über Dormivo...</translation>
     </message>
+    <message>
+        <source>570</source>
+        <extracomment>&amp;Nights overview...	Ctrl+N</extracomment>
+        <translation>&amp;Nächteübersicht...	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>571</source>
+        <extracomment>Nights overview - %1</extracomment>
+        <translation>Nächteübersicht - %1</translation>
+    </message>
+    <message>
+        <source>572</source>
+        <extracomment>Total actual snoring time (min)</extracomment>
+        <translation>Tatsächliche Schnarchzeit gesamt (min)</translation>
+    </message>
+    <message>
+        <source>573</source>
+        <extracomment>Total pillow action time (min)</extracomment>
+        <translation>Kissenaktionszeit gesamt (min)</translation>
+    </message>
+    <message>
+        <source>574</source>
+        <extracomment>Effectiveness (%)</extracomment>
+        <translation>Wirksamkeit (%)</translation>
+    </message>
+    <message>
+        <source>575</source>
+        <extracomment>No figures (NA)</extracomment>
+        <translation>Keine Werte (NA)</translation>
+    </message>
+    <message>
+        <source>576</source>
+        <extracomment>%1
+Range: %2 - %3
+TAS: %4
+TPA: %5
+Effectiveness: %6</extracomment>
+        <translation>%1
+Bereich: %2 - %3
+TAS: %4
+TPA: %5
+Wirksamkeit: %6</translation>
+    </message>
+    <message>
+        <source>577</source>
+        <extracomment>%1 nights read...</extracomment>
+        <translation>%1 Nächte gelesen...</translation>
+    </message>
+    <message>
+        <source>578</source>
+        <extracomment>Cancelled: %1 nights read</extracomment>
+        <translation>Abgebrochen: %1 Nächte gelesen</translation>
+    </message>
+    <message>
+        <source>579</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

@@ -152,6 +152,36 @@ TEST_F(AnalysisPage, ChoosingAnEarlierNightTakesThatNightsOwnStretch) {
     EXPECT_EQ(chart.footer.start.left(10), "[22:30:15]");
 }
 
+TEST_F(AnalysisPage, ANightChosenFromElsewhereShowsWhatTheUsersChoiceShows) {
+    open(write("three.gnf", kThreeNights));
+    const auto state = [this] {
+        return QStringList{selector(812)->currentText(),
+                           selector(820)->currentText(),
+                           selector(821)->currentText(),
+                           label(1063),
+                           label(1064),
+                           label(1058),
+                           chart.footer.start,
+                           chart.footer.end,
+                           QString::number(chart.shown.size())};
+    };
+    for (int night : {0, 1, 2}) {
+        SCOPED_TRACE(night);
+        choose(812, 2 - night);
+        const std::size_t before = chart.shown.size();
+        choose(812, night);
+        const QStringList byUser = state();
+        choose(812, 2 - night);
+        chart.shown.resize(before);
+        page->chooseNight(night);
+        EXPECT_EQ(state(), byUser);
+    }
+    const QStringList shown = state();
+    page->chooseNight(3);
+    page->chooseNight(-1);
+    EXPECT_EQ(state(), shown) << "a night the selector does not hold changes nothing";
+}
+
 TEST_F(AnalysisPage, ANightWithNoSetCellRunsFromTheFirstToTheSecondEntry) {
     open(write("nohead.gnf", nightWithoutHead()));
     EXPECT_EQ(selector(820)->currentIndex(), 0);

@@ -1,0 +1,313 @@
+#include "NightsOverview.h"
+
+#include "FixedTexts.h"
+#include "StringTable.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dormivo {
+
+namespace {
+
+const QColor kTasColour(214, 96, 77);
+const QColor kTpaColour(67, 147, 195);
+const QColor kEffectivenessColour(27, 120, 55);
+const QColor kNoFiguresColour(120, 120, 120);
+
+// Past this many nights the dates stand upright, so that each keeps its width.
+constexpr int kUprightDatesFrom = 12;
+
+} // namespace
+
+NightsOverview::NightsOverview(const StringTable& strings, QWidget* parent)
+    : QWidget(parent, Qt::Window), strings_(strings),
+      worker_(OverviewListener{.night =
+                                   [this](const OverviewNight& night) {
+                                       QMetaObject::invokeMethod(
+                                           this,
+                                           [this, night, run = run_.load()] {
+                                               if (run == run_)
+                                                   addNight(night);
+                                           },
+                                           Qt::QueuedConnection);
+                                   },
+                               .progress =
+                                   [this](int percent) {
+                                       QMetaObject::invokeMethod(
+                                           this,
+                                           [this, percent, run = run_.load()] {
+                                               if (run == run_)
+                                                   showProgress(percent);
+                                           },
+                                           Qt::QueuedConnection);
+                                   },
+                               .finished =
+                                   [this](OverviewOutcome outcome, std::size_t) {
+                                       QMetaObject::invokeMethod(
+                                           this,
+                                           [this, outcome, run = run_.load()] {
+                                               if (run == run_)
+                                                   showFinished(outcome);
+                                           },
+                                           Qt::QueuedConnection);
+                                   }}) {
+    setObjectName(QStringLiteral("NightsOverview"));
+    view_ = new QChartView(buildChart(), this);
+    view_->setObjectName(QStringLiteral("overviewChart"));
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->viewport()->setMouseTracking(true);
+    view_->viewport()->installEventFilter(this);
+
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("overviewProgress"));
+    progress_->setRange(0, 100);
+    cancel_ = new QPushButton(strings_.load(text::kOverviewCancel), this);
+    cancel_->setObjectName(QStringLiteral("overviewCancel"));
+    connect(cancel_, &QPushButton::clicked, this, &NightsOverview::cancel);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("overviewStatus"));
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(progress_);
+    bottom->addWidget(cancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addLayout(bottom);
+    resize(1000, 560);
+}
+
+NightsOverview::~NightsOverview() {
+    worker_.cancel();
+    worker_.wait();
+}
+
+QChart* NightsOverview::buildChart() {
+    chart_ = new QChart;
+    chart_->legend()->setAlignment(Qt::AlignTop);
+
+    dateAxis_ = new QBarCategoryAxis;
+    timeAxis_ = new QValueAxis;
+    timeAxis_->setLabelFormat(QStringLiteral("%d"));
+    timeAxis_->setRange(0, 10);
+    percentAxis_ = new QValueAxis;
+    percentAxis_->setRange(0, 100);
+    percentAxis_->setTickCount(6);
+    percentAxis_->setLabelFormat(QStringLiteral("%d%%"));
+    // The marks of nights without figures fill the plot's height whatever
+    // the times, on an axis of their own that is never shown.
+    auto* markAxis = new QValueAxis;
+    markAxis->setRange(0, 1);
+    chart_->addAxis(dateAxis_, Qt::AlignBottom);
+    chart_->addAxis(timeAxis_, Qt::AlignLeft);
+    chart_->addAxis(percentAxis_, Qt::AlignRight);
+    chart_->addAxis(markAxis, Qt::AlignLeft);
+    markAxis->hide();
+
+    noFigures_ = new QBarSet(strings_.load(text::kOverviewNoFigures));
+    noFigures_->setBrush(QBrush(kNoFiguresColour, Qt::BDiagPattern));
+    noFigures_->setPen(QPen(kNoFiguresColour, 1, Qt::DashLine));
+    auto* marks = new QBarSeries;
+    marks->setBarWidth(0.95);
+    marks->append(noFigures_);
+    chart_->addSeries(marks);
+    marks->attachAxis(dateAxis_);
+    marks->attachAxis(markAxis);
+
+    tas_ = new QBarSet(strings_.load(text::kOverviewTasSeries));
+    tas_->setColor(kTasColour);
+    tpa_ = new QBarSet(strings_.load(text::kOverviewTpaSeries));
+    tpa_->setColor(kTpaColour);
+    auto* bars = new QBarSeries;
+    bars->setBarWidth(0.7);
+    bars->append(tas_);
+    bars->append(tpa_);
+    chart_->addSeries(bars);
+    bars->attachAxis(dateAxis_);
+    bars->attachAxis(timeAxis_);
+
+    points_ = new QScatterSeries;
+    points_->setName(strings_.load(text::kOverviewEffectivenessSeries));
+    points_->setColor(kEffectivenessColour);
+    points_->setBorderColor(Qt::white);
+    points_->setMarkerSize(9);
+    chart_->addSeries(points_);
+    points_->attachAxis(dateAxis_);
+    points_->attachAxis(percentAxis_);
+    return chart_;
+}
+
+void NightsOverview::open(const QString& path) {
+    worker_.cancel();
+    worker_.wait();
+    ++run_;
+    path_ = path;
+    setWindowTitle(strings_.load(text::kNightsOverviewTitle).arg(QDir::toNativeSeparators(path)));
+    clearChart();
+    running_ = true;
+    progress_->setValue(0);
+    progress_->show();
+    cancel_->setEnabled(true);
+    cancel_->show();
+    status_->setText(strings_.load(text::kOverviewReading).arg(0));
+    worker_.start(QFile::encodeName(path).toStdString());
+}
+
+void NightsOverview::cancel() {
+    worker_.cancel();
+    cancel_->setEnabled(false);
+}
+
+void NightsOverview::clearChart() {
+    nights_.clear();
+    dates_.clear();
+    maxMinutes_ = 0;
+    dateAxis_->clear();
+    timeAxis_->setRange(0, 10);
+    for (QBarSet* set : {tas_, tpa_, noFigures_})
+        set->remove(0, set->count());
+    points_->clear();
+    for (QLineSeries* segment : segments_) {
+        chart_->removeSeries(segment);
+        delete segment;
+    }
+    segments_.clear();
+    segment_ = nullptr;
+}
+
+void NightsOverview::addNight(const OverviewNight& night) {
+    const bool continues = !nights_.empty() && nights_.back().hasFigures();
+    nights_.push_back(night);
+    // Categories are names and must differ: a second night of a date says which.
+    const QString date = QString::fromLatin1(night.date);
+    const int sameDate = ++dates_[date];
+    dateAxis_->append(sameDate == 1 ? date : QStringLiteral("%1 (%2)").arg(date).arg(sameDate));
+    dateAxis_->setLabelsAngle(nights_.size() > kUprightDatesFrom ? -90 : 0);
+
+    const double tas = night.figures.tas / 60.0;
+    const double tpa = night.figures.tpa.value_or(0) / 60.0;
+    tas_->append(tas);
+    tpa_->append(tpa);
+    noFigures_->append(night.hasFigures() ? 0 : 1);
+    if (const double highest = std::max(tas, tpa); highest > maxMinutes_) {
+        maxMinutes_ = highest;
+        timeAxis_->setRange(0, highest * 1.05);
+        timeAxis_->applyNiceNumbers();
+    }
+    if (night.hasFigures()) {
+        if (!continues)
+            segment_ = nullptr;
+        addEffectiveness(nights_.size() - 1, *night.figures.er);
+    }
+    status_->setText(strings_.load(text::kOverviewReading).arg(nights_.size()));
+}
+
+void NightsOverview::addEffectiveness(std::size_t index, float percent) {
+    // The line breaks at a night without figures: one piece per run of nights.
+    if (!segment_) {
+        segment_ = new QLineSeries;
+        segment_->setPen(QPen(kEffectivenessColour, 2));
+        chart_->addSeries(segment_);
+        segment_->attachAxis(dateAxis_);
+        segment_->attachAxis(percentAxis_);
+        for (QLegendMarker* marker : chart_->legend()->markers(segment_))
+            marker->setVisible(false);
+        segments_.push_back(segment_);
+    }
+    const QPointF point(static_cast<double>(index), percent);
+    segment_->append(point);
+    points_->append(point);
+}
+
+void NightsOverview::showProgress(int percent) {
+    progress_->setValue(percent);
+}
+
+void NightsOverview::showFinished(OverviewOutcome outcome) {
+    running_ = false;
+    cancel_->setEnabled(false);
+    switch (outcome) {
+    case OverviewOutcome::Done:
+        progress_->hide();
+        cancel_->hide();
+        status_->setText(strings_.load(text::kRecordingStatus)
+                             .arg(QDir::toNativeSeparators(path_))
+                             .arg(nights_.size()));
+        break;
+    case OverviewOutcome::Cancelled:
+        status_->setText(strings_.load(text::kOverviewCancelled).arg(nights_.size()));
+        break;
+    case OverviewOutcome::CannotRead:
+        status_->setText(QString::fromLatin1(fixed::kNoFileData));
+        break;
+    }
+    emit finished(outcome);
+}
+
+QString NightsOverview::nightTip(std::size_t index) const {
+    const OverviewNight& night = nights_.at(index);
+    const auto text = [](const std::string& value) { return QString::fromStdString(value); };
+    const bool range = !night.startTime.empty() || !night.endTime.empty();
+    QString tip = strings_.load(text::kOverviewNightTip)
+                      .arg(QString::fromLatin1(night.label),
+                           range ? QString::fromLatin1(night.startTime) : QStringLiteral("-"),
+                           range ? QString::fromLatin1(night.endTime) : QStringLiteral("-"),
+                           text(night.texts.tas), text(night.texts.tpa), text(night.texts.er));
+    if (night.status != NightStatus::Ok)
+        tip += u'\n' + QString::fromLatin1(nightStatusMessage(night.status));
+    return tip;
+}
+
+int NightsOverview::nightAt(QPoint viewportPos) const {
+    const QPointF inChart = chart_->mapFromScene(view_->mapToScene(viewportPos));
+    if (nights_.empty() || !chart_->plotArea().contains(inChart))
+        return -1;
+    const double x = chart_->mapToValue(inChart, points_).x();
+    const long index = std::lround(x);
+    if (index < 0 || index >= static_cast<long>(nights_.size()))
+        return -1;
+    return static_cast<int>(index);
+}
+
+bool NightsOverview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view_->viewport())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int index = nightAt(mouse->position().toPoint());
+        if (index < 0)
+            QToolTip::hideText();
+        else
+            QToolTip::showText(mouse->globalPosition().toPoint(), nightTip(std::size_t(index)),
+                               view_->viewport());
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        const int index = nightAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (index >= 0) {
+            emit nightChosen(index);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace dormivo

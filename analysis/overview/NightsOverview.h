@@ -1,0 +1,92 @@
+#pragma once
+
+#include "OverviewWorker.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <atomic>
+#include <vector>
+
+class QBarCategoryAxis;
+class QBarSet;
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QProgressBar;
+class QPushButton;
+class QScatterSeries;
+class QValueAxis;
+
+namespace dormivo {
+
+class StringTable;
+
+// Every night of a recording by date: bars of TAS and TPA, a line of the
+// effectiveness on a second axis, and a hatched mark where a night has no
+// figures. The nights are read in the worker's thread and drawn as they
+// come; hovering a night shows its figures, double-clicking it asks for it
+// on the analysis page.
+class NightsOverview : public QWidget {
+    Q_OBJECT
+public:
+    explicit NightsOverview(const StringTable& strings, QWidget* parent = nullptr);
+    ~NightsOverview() override;
+
+    // Reads the nights of `path` afresh; a run still going is cancelled.
+    void open(const QString& path);
+    void cancel();
+    bool running() const { return running_; }
+
+    const std::vector<OverviewNight>& nights() const { return nights_; }
+    // The figures of a night as its tooltip shows them.
+    QString nightTip(std::size_t index) const;
+    // The night under a point of the chart's viewport, -1 for none.
+    int nightAt(QPoint viewportPos) const;
+    QChartView* chartView() const { return view_; }
+
+signals:
+    void nightChosen(int index);
+    // A run ended: read through, cancelled, or the file could not be read.
+    void finished(OverviewOutcome outcome);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QChart* buildChart();
+    void clearChart();
+    void addNight(const OverviewNight& night);
+    void showProgress(int percent);
+    void showFinished(OverviewOutcome outcome);
+    void addEffectiveness(std::size_t index, float percent);
+
+    const StringTable& strings_;
+    QString path_;
+    std::vector<OverviewNight> nights_;
+    QHash<QString, int> dates_; // nights per date, to name a second night of a date apart
+    bool running_ = false;
+    double maxMinutes_ = 0;
+    // Events of a run that was cancelled may still wait in the queue.
+    std::atomic<int> run_{0};
+
+    QChart* chart_ = nullptr;
+    QChartView* view_ = nullptr;
+    QBarCategoryAxis* dateAxis_ = nullptr;
+    QValueAxis* timeAxis_ = nullptr;
+    QValueAxis* percentAxis_ = nullptr;
+    QBarSet* tas_ = nullptr;
+    QBarSet* tpa_ = nullptr;
+    QBarSet* noFigures_ = nullptr;
+    QScatterSeries* points_ = nullptr;
+    QLineSeries* segment_ = nullptr; // the line's piece that the next night may continue
+    std::vector<QLineSeries*> segments_;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QLabel* status_ = nullptr;
+
+    OverviewWorker worker_; // last: its thread ends before the widgets go
+};
+
+} // namespace dormivo
