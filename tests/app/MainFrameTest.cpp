@@ -7,13 +7,16 @@
 #include "Clock.h"
 #include "Looks.h"
 #include "NightChartView.h"
+#include "NightsOverview.h"
 #include "RecordedMessages.h"
 #include "SettingsStore.h"
 #include "StringTable.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -127,6 +130,31 @@ TEST(MainFrame, ApplyingTheCurrentLookStoresItAgain) {
     frame.applyLook(217);
     frame.applyLook(212);
     EXPECT_EQ(frame.look().id, 217) << "211-214 keep the Office 2007 style shown before";
+}
+
+TEST(MainFrame, TheNightsOverviewShowsTheRecordingAndOpensANightOnThePage) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1024, 600));
+    auto* entry = frame.findChild<QAction*>(QStringLiteral("actionNightsOverview"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    entry->trigger();
+    NightsOverview* overview = frame.nightsOverview();
+    ASSERT_NE(overview, nullptr);
+    QSignalSpy finished(overview, &NightsOverview::finished);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_TRUE(overview->isVisible());
+    EXPECT_TRUE(overview->windowTitle().contains(QStringLiteral("night.gnf")));
+    ASSERT_EQ(overview->nights().size(), 2u);
+
+    auto* nights = frame.findChild<QComboBox*>(QStringLiteral("ctl812"));
+    ASSERT_EQ(nights->currentIndex(), 1) << "the page shows the last night first";
+    emit overview->nightChosen(0);
+    EXPECT_EQ(nights->currentIndex(), 0);
+
+    frame.hideWindow();
+    EXPECT_FALSE(overview->isVisible()) << "the overview leaves with the analysis screen";
 }
 
 TEST(Looks, EachNamedLookIsDistinct) {
