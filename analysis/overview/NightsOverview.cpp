@@ -3,6 +3,7 @@
 #include "FixedTexts.h"
 #include "StringTable.h"
 
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -33,6 +34,9 @@ const QColor kTasColour(214, 96, 77);
 const QColor kTpaColour(67, 147, 195);
 const QColor kEffectivenessColour(27, 120, 55);
 const QColor kNoFiguresColour(120, 120, 120);
+
+// A night's mark covers nearly all of its date's width.
+constexpr double kMarkHalfWidth = 0.45;
 
 // Past this many nights the dates stand upright, so that each keeps its width.
 constexpr int kUprightDatesFrom = 12;
@@ -124,15 +128,16 @@ QChart* NightsOverview::buildChart() {
     chart_->addAxis(markAxis, Qt::AlignLeft);
     markAxis->hide();
 
-    noFigures_ = new QBarSet(strings_.load(text::kOverviewNoFigures));
+    // A bar series of its own would share each date's width with the
+    // figures' bars; an area of steps lies behind them instead.
+    noFiguresEdge_ = new QLineSeries(chart_); // the area does not own its edge
+    noFigures_ = new QAreaSeries(noFiguresEdge_);
+    noFigures_->setName(strings_.load(text::kOverviewNoFigures));
     noFigures_->setBrush(QBrush(kNoFiguresColour, Qt::BDiagPattern));
-    noFigures_->setPen(QPen(kNoFiguresColour, 1, Qt::DashLine));
-    auto* marks = new QBarSeries;
-    marks->setBarWidth(0.95);
-    marks->append(noFigures_);
-    chart_->addSeries(marks);
-    marks->attachAxis(dateAxis_);
-    marks->attachAxis(markAxis);
+    noFigures_->setPen(QPen(kNoFiguresColour, 1));
+    chart_->addSeries(noFigures_);
+    noFigures_->attachAxis(dateAxis_);
+    noFigures_->attachAxis(markAxis);
 
     tas_ = new QBarSet(strings_.load(text::kOverviewTasSeries));
     tas_->setColor(kTasColour);
@@ -184,8 +189,9 @@ void NightsOverview::clearChart() {
     maxMinutes_ = 0;
     dateAxis_->clear();
     timeAxis_->setRange(0, 10);
-    for (QBarSet* set : {tas_, tpa_, noFigures_})
+    for (QBarSet* set : {tas_, tpa_})
         set->remove(0, set->count());
+    noFiguresEdge_->clear();
     points_->clear();
     for (QLineSeries* segment : segments_) {
         chart_->removeSeries(segment);
@@ -208,7 +214,13 @@ void NightsOverview::addNight(const OverviewNight& night) {
     const double tpa = night.figures.tpa.value_or(0) / 60.0;
     tas_->append(tas);
     tpa_->append(tpa);
-    noFigures_->append(night.hasFigures() ? 0 : 1);
+    if (!night.hasFigures()) {
+        const double x = static_cast<double>(nights_.size() - 1);
+        noFiguresEdge_->append({{x - kMarkHalfWidth, 0},
+                                {x - kMarkHalfWidth, 1},
+                                {x + kMarkHalfWidth, 1},
+                                {x + kMarkHalfWidth, 0}});
+    }
     if (const double highest = std::max(tas, tpa); highest > maxMinutes_) {
         maxMinutes_ = highest;
         timeAxis_->setRange(0, highest * 1.05);

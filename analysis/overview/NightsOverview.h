@@ -9,6 +9,7 @@
 #include <vector>
 
 class QBarCategoryAxis;
+class QAreaSeries;
 class QBarSet;
 class QChart;
 class QChartView;
@@ -78,7 +79,8 @@ private:
     QValueAxis* percentAxis_ = nullptr;
     QBarSet* tas_ = nullptr;
     QBarSet* tpa_ = nullptr;
-    QBarSet* noFigures_ = nullptr;
+    QLineSeries* noFiguresEdge_ = nullptr; // the top of the marks of nights without figures
+    QAreaSeries* noFigures_ = nullptr;
     QScatterSeries* points_ = nullptr;
     QLineSeries* segment_ = nullptr; // the line's piece that the next night may continue
     std::vector<QLineSeries*> segments_;

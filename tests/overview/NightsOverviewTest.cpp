@@ -3,6 +3,7 @@
 #include "AnalysisFixtures.h"
 #include "StringTable.h"
 
+#include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -13,6 +14,7 @@
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,18 @@ protected:
             v.push_back(set->at(i));
         return v;
     }
+    // The nights under the hatched marks: the middles of their steps.
+    std::vector<double> markedNights() const {
+        std::vector<double> nights;
+        for (QAbstractSeries* series : overview.chartView()->chart()->series()) {
+            if (series->name() != QStringLiteral("No figures (NA)"))
+                continue;
+            const QList<QPointF> edge = static_cast<QAreaSeries*>(series)->upperSeries()->points();
+            for (qsizetype i = 0; i + 3 < edge.size(); i += 4)
+                nights.push_back((edge[i].x() + edge[i + 3].x()) / 2);
+        }
+        return nights;
+    }
     // The line's pieces, each as its nights.
     std::vector<std::vector<double>> linePieces() const {
         std::vector<std::vector<double>> pieces;
@@ -75,7 +89,7 @@ protected:
 TEST_F(Overview, NightsWithoutFiguresAreMarkedNotDrawnAsZero) {
     openAndWait(fixture("refused_and_empty.gnf"));
     ASSERT_EQ(overview.nights().size(), 4u);
-    EXPECT_EQ(values(set(QStringLiteral("No figures (NA)"))), (std::vector<double>{0, 1, 1, 0}));
+    EXPECT_EQ(markedNights(), (std::vector<double>{1, 2}));
     EXPECT_EQ(values(set(QStringLiteral("Total actual snoring time (min)"))),
               (std::vector<double>{1, 0, 0, 0.5}));
     EXPECT_EQ(values(set(QStringLiteral("Total pillow action time (min)"))),
@@ -93,6 +107,18 @@ TEST_F(Overview, NightsWithoutFiguresAreMarkedNotDrawnAsZero) {
     EXPECT_EQ(overview.findChild<QLabel*>(QStringLiteral("overviewStatus"))->text(),
               fixture("refused_and_empty.gnf") + " - 4 nights");
     EXPECT_FALSE(overview.running());
+}
+
+TEST_F(Overview, HoveringANightShowsItsFigures) {
+    overview.resize(900, 500);
+    overview.show();
+    openAndWait(fixture("refused_and_empty.gnf"));
+    QWidget* viewport = overview.chartView()->viewport();
+    for (int night : {2, 0}) {
+        QTest::mouseMove(viewport, pointOf(night));
+        EXPECT_TRUE(QToolTip::isVisible()) << night;
+        EXPECT_EQ(QToolTip::text(), overview.nightTip(std::size_t(night)));
+    }
 }
 
 TEST_F(Overview, DoubleClickingANightAsksForIt) {
@@ -118,7 +144,8 @@ TEST_F(Overview, OpeningAgainDropsWhatTheRunBeforeStillHadUnderWay) {
     QTest::qWait(50);
     ASSERT_EQ(overview.nights().size(), 4u);
     EXPECT_EQ(overview.nights()[0].date, "2013-06-01");
-    EXPECT_EQ(set(QStringLiteral("No figures (NA)"))->count(), 4);
+    EXPECT_EQ(set(QStringLiteral("Total actual snoring time (min)"))->count(), 4);
+    EXPECT_EQ(markedNights(), (std::vector<double>{1, 2}));
 }
 
 TEST_F(Overview, AFileThatCannotBeReadSaysSo) {
