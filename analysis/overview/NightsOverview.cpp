@@ -19,11 +19,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace dormivo {
@@ -37,6 +39,12 @@ const QColor kNoFiguresColour(120, 120, 120);
 
 // A night's mark covers nearly all of its date's width.
 constexpr double kMarkHalfWidth = 0.45;
+
+// How long nights that arrive gather before they are drawn together. A
+// drawing costs more the more nights the chart holds (some 100 ms for a
+// year's), so the pause grows with them and the window stays free to answer.
+constexpr std::chrono::milliseconds kDrawInterval{100};
+constexpr std::chrono::milliseconds kDrawIntervalPerNight{2};
 
 // Past this many nights the dates stand upright, so that each keeps its width.
 constexpr int kUprightDatesFrom = 12;
@@ -76,6 +84,8 @@ NightsOverview::NightsOverview(const StringTable& strings, QWidget* parent)
                                            Qt::QueuedConnection);
                                    }}) {
     setObjectName(QStringLiteral("NightsOverview"));
+    drawTimer_.setSingleShot(true);
+    connect(&drawTimer_, &QTimer::timeout, this, &NightsOverview::showArrived);
     view_ = new QChartView(buildChart(), this);
     view_->setObjectName(QStringLiteral("overviewChart"));
     view_->setRenderHint(QPainter::Antialiasing);
@@ -184,7 +194,9 @@ void NightsOverview::cancel() {
 }
 
 void NightsOverview::clearChart() {
+    drawTimer_.stop();
     nights_.clear();
+    shown_ = 0;
     dates_.clear();
     maxMinutes_ = 0;
     dateAxis_->clear();
@@ -202,53 +214,79 @@ void NightsOverview::clearChart() {
 }
 
 void NightsOverview::addNight(const OverviewNight& night) {
-    const bool continues = !nights_.empty() && nights_.back().hasFigures();
     nights_.push_back(night);
-    // Categories are names and must differ: a second night of a date says which.
-    const QString date = QString::fromLatin1(night.date);
-    const int sameDate = ++dates_[date];
-    dateAxis_->append(sameDate == 1 ? date : QStringLiteral("%1 (%2)").arg(date).arg(sameDate));
-    dateAxis_->setLabelsAngle(nights_.size() > kUprightDatesFrom ? -90 : 0);
-
-    const double tas = night.figures.tas / 60.0;
-    const double tpa = night.figures.tpa.value_or(0) / 60.0;
-    tas_->append(tas);
-    tpa_->append(tpa);
-    if (!night.hasFigures()) {
-        const double x = static_cast<double>(nights_.size() - 1);
-        noFiguresEdge_->append({{x - kMarkHalfWidth, 0},
-                                {x - kMarkHalfWidth, 1},
-                                {x + kMarkHalfWidth, 1},
-                                {x + kMarkHalfWidth, 0}});
-    }
-    if (const double highest = std::max(tas, tpa); highest > maxMinutes_) {
-        maxMinutes_ = highest;
-        timeAxis_->setRange(0, highest * 1.05);
-        timeAxis_->applyNiceNumbers();
-    }
-    if (night.hasFigures()) {
-        if (!continues)
-            segment_ = nullptr;
-        addEffectiveness(nights_.size() - 1, *night.figures.er);
-    }
-    status_->setText(strings_.load(text::kOverviewReading).arg(nights_.size()));
+    // Each change lays the whole chart out anew: the nights that arrive
+    // meanwhile are drawn together, the first at once.
+    if (shown_ == 0)
+        showArrived();
+    else if (!drawTimer_.isActive())
+        drawTimer_.start(kDrawInterval + kDrawIntervalPerNight * static_cast<int>(shown_));
 }
 
-void NightsOverview::addEffectiveness(std::size_t index, float percent) {
-    // The line breaks at a night without figures: one piece per run of nights.
-    if (!segment_) {
-        segment_ = new QLineSeries;
-        segment_->setPen(QPen(kEffectivenessColour, 2));
-        chart_->addSeries(segment_);
-        segment_->attachAxis(dateAxis_);
-        segment_->attachAxis(percentAxis_);
-        for (QLegendMarker* marker : chart_->legend()->markers(segment_))
-            marker->setVisible(false);
-        segments_.push_back(segment_);
+void NightsOverview::showArrived() {
+    drawTimer_.stop();
+    if (shown_ == nights_.size())
+        return;
+    QStringList dates;
+    QList<qreal> tas;
+    QList<qreal> tpa;
+    QList<QPointF> marks;
+    QList<QPointF> points;
+    QList<QPointF> piece;
+    const auto endPiece = [&] {
+        if (!piece.isEmpty())
+            lineSegment()->append(piece);
+        piece.clear();
+    };
+    for (std::size_t i = shown_; i < nights_.size(); ++i) {
+        const OverviewNight& night = nights_[i];
+        // Categories are names and must differ: a second night of a date says which.
+        const QString date = QString::fromLatin1(night.date);
+        const int sameDate = ++dates_[date];
+        dates.append(sameDate == 1 ? date : QStringLiteral("%1 (%2)").arg(date).arg(sameDate));
+        tas.append(night.figures.tas / 60.0);
+        tpa.append(night.figures.tpa.value_or(0) / 60.0);
+        maxMinutes_ = std::max({maxMinutes_, tas.back(), tpa.back()});
+        const double x = static_cast<double>(i);
+        if (!night.hasFigures()) {
+            marks.append({{x - kMarkHalfWidth, 0},
+                          {x - kMarkHalfWidth, 1},
+                          {x + kMarkHalfWidth, 1},
+                          {x + kMarkHalfWidth, 0}});
+            // The line breaks here: the next night with figures starts a piece.
+            endPiece();
+            segment_ = nullptr;
+            continue;
+        }
+        points.append({x, *night.figures.er});
+        piece.append(points.back());
     }
-    const QPointF point(static_cast<double>(index), percent);
-    segment_->append(point);
-    points_->append(point);
+    endPiece();
+    shown_ = nights_.size();
+
+    dateAxis_->append(dates);
+    dateAxis_->setLabelsAngle(shown_ > kUprightDatesFrom ? -90 : 0);
+    timeAxis_->setRange(0, std::max(10.0, maxMinutes_ * 1.05));
+    timeAxis_->applyNiceNumbers();
+    tas_->append(tas);
+    tpa_->append(tpa);
+    noFiguresEdge_->append(marks);
+    points_->append(points);
+    status_->setText(strings_.load(text::kOverviewReading).arg(shown_));
+}
+
+QLineSeries* NightsOverview::lineSegment() {
+    if (segment_)
+        return segment_;
+    segment_ = new QLineSeries;
+    segment_->setPen(QPen(kEffectivenessColour, 2));
+    chart_->addSeries(segment_);
+    segment_->attachAxis(dateAxis_);
+    segment_->attachAxis(percentAxis_);
+    for (QLegendMarker* marker : chart_->legend()->markers(segment_))
+        marker->setVisible(false);
+    segments_.push_back(segment_);
+    return segment_;
 }
 
 void NightsOverview::showProgress(int percent) {
@@ -256,6 +294,7 @@ void NightsOverview::showProgress(int percent) {
 }
 
 void NightsOverview::showFinished(OverviewOutcome outcome) {
+    showArrived();
     running_ = false;
     cancel_->setEnabled(false);
     switch (outcome) {
@@ -292,11 +331,11 @@ QString NightsOverview::nightTip(std::size_t index) const {
 
 int NightsOverview::nightAt(QPoint viewportPos) const {
     const QPointF inChart = chart_->mapFromScene(view_->mapToScene(viewportPos));
-    if (nights_.empty() || !chart_->plotArea().contains(inChart))
+    if (shown_ == 0 || !chart_->plotArea().contains(inChart))
         return -1;
     const double x = chart_->mapToValue(inChart, points_).x();
     const long index = std::lround(x);
-    if (index < 0 || index >= static_cast<long>(nights_.size()))
+    if (index < 0 || index >= static_cast<long>(shown_))
         return -1;
     return static_cast<int>(index);
 }

@@ -3,6 +3,7 @@
 #include "OverviewWorker.h"
 
 #include <QHash>
+#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -40,6 +41,7 @@ public:
     void cancel();
     bool running() const { return running_; }
 
+    // The nights read so far; those that came last may wait a moment to be drawn.
     const std::vector<OverviewNight>& nights() const { return nights_; }
     // The figures of a night as its tooltip shows them.
     QString nightTip(std::size_t index) const;
@@ -59,13 +61,18 @@ private:
     QChart* buildChart();
     void clearChart();
     void addNight(const OverviewNight& night);
+    // Draws the nights that arrived since the last drawing.
+    void showArrived();
+    // The line's piece that the next night with figures continues.
+    QLineSeries* lineSegment();
     void showProgress(int percent);
     void showFinished(OverviewOutcome outcome);
-    void addEffectiveness(std::size_t index, float percent);
 
     const StringTable& strings_;
     QString path_;
     std::vector<OverviewNight> nights_;
+    std::size_t shown_ = 0; // nights drawn so far
+    QTimer drawTimer_;
     QHash<QString, int> dates_; // nights per date, to name a second night of a date apart
     bool running_ = false;
     double maxMinutes_ = 0;
@@ -82,7 +89,7 @@ private:
     QLineSeries* noFiguresEdge_ = nullptr; // the top of the marks of nights without figures
     QAreaSeries* noFigures_ = nullptr;
     QScatterSeries* points_ = nullptr;
-    QLineSeries* segment_ = nullptr; // the line's piece that the next night may continue
+    QLineSeries* segment_ = nullptr; // the piece the next night may continue, none after a gap
     std::vector<QLineSeries*> segments_;
     QProgressBar* progress_ = nullptr;
     QPushButton* cancel_ = nullptr;
