@@ -4,9 +4,9 @@
 #include "StringTable.h"
 
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -47,7 +47,10 @@ constexpr std::chrono::milliseconds kDrawInterval{100};
 constexpr std::chrono::milliseconds kDrawIntervalPerNight{2};
 
 // Past this many nights the dates stand upright, so that each keeps its width.
-constexpr int kUprightDatesFrom = 12;
+constexpr std::size_t kUprightDatesFrom = 12;
+// Upright dates side by side that a window of usual width holds legibly; with
+// more nights only every second, third, ... night is dated.
+constexpr std::size_t kMostDates = 40;
 
 } // namespace
 
@@ -120,7 +123,12 @@ QChart* NightsOverview::buildChart() {
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignTop);
 
-    dateAxis_ = new QBarCategoryAxis;
+    // Nights stand at 0, 1, 2, ... and only some of them carry their date, so
+    // that a year of nights keeps legible dates.
+    dateAxis_ = new QCategoryAxis;
+    dateAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    dateAxis_->setRange(-0.5, 0.5);
+    dateAxis_->setGridLineVisible(false);
     timeAxis_ = new QValueAxis;
     timeAxis_->setLabelFormat(QStringLiteral("%d"));
     timeAxis_->setRange(0, 10);
@@ -198,8 +206,9 @@ void NightsOverview::clearChart() {
     nights_.clear();
     shown_ = 0;
     dates_.clear();
+    dateNames_.clear();
     maxMinutes_ = 0;
-    dateAxis_->clear();
+    showDates();
     timeAxis_->setRange(0, 10);
     for (QBarSet* set : {tas_, tpa_})
         set->remove(0, set->count());
@@ -227,7 +236,6 @@ void NightsOverview::showArrived() {
     drawTimer_.stop();
     if (shown_ == nights_.size())
         return;
-    QStringList dates;
     QList<qreal> tas;
     QList<qreal> tpa;
     QList<QPointF> marks;
@@ -243,7 +251,8 @@ void NightsOverview::showArrived() {
         // Categories are names and must differ: a second night of a date says which.
         const QString date = QString::fromLatin1(night.date);
         const int sameDate = ++dates_[date];
-        dates.append(sameDate == 1 ? date : QStringLiteral("%1 (%2)").arg(date).arg(sameDate));
+        dateNames_.push_back(sameDate == 1 ? date
+                                           : QStringLiteral("%1 (%2)").arg(date).arg(sameDate));
         tas.append(night.figures.tas / 60.0);
         tpa.append(night.figures.tpa.value_or(0) / 60.0);
         maxMinutes_ = std::max({maxMinutes_, tas.back(), tpa.back()});
@@ -264,8 +273,7 @@ void NightsOverview::showArrived() {
     endPiece();
     shown_ = nights_.size();
 
-    dateAxis_->append(dates);
-    dateAxis_->setLabelsAngle(shown_ > kUprightDatesFrom ? -90 : 0);
+    showDates();
     timeAxis_->setRange(0, std::max(10.0, maxMinutes_ * 1.05));
     timeAxis_->applyNiceNumbers();
     tas_->append(tas);
@@ -273,6 +281,16 @@ void NightsOverview::showArrived() {
     noFiguresEdge_->append(marks);
     points_->append(points);
     status_->setText(strings_.load(text::kOverviewReading).arg(shown_));
+}
+
+void NightsOverview::showDates() {
+    for (const QString& label : dateAxis_->categoriesLabels())
+        dateAxis_->remove(label);
+    const std::size_t step = std::max<std::size_t>(1, (shown_ + kMostDates - 1) / kMostDates);
+    for (std::size_t i = 0; i < shown_; i += step)
+        dateAxis_->append(dateNames_[i], static_cast<double>(i));
+    dateAxis_->setRange(-0.5, std::max<double>(0.5, static_cast<double>(shown_) - 0.5));
+    dateAxis_->setLabelsAngle(shown_ > kUprightDatesFrom ? -90 : 0);
 }
 
 QLineSeries* NightsOverview::lineSegment() {

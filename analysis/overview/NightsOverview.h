@@ -9,9 +9,9 @@
 #include <atomic>
 #include <vector>
 
-class QBarCategoryAxis;
 class QAreaSeries;
 class QBarSet;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLabel;
@@ -63,6 +63,7 @@ private:
     void addNight(const OverviewNight& night);
     // Draws the nights that arrived since the last drawing.
     void showArrived();
+    void showDates();
     // The line's piece that the next night with figures continues.
     QLineSeries* lineSegment();
     void showProgress(int percent);
@@ -74,6 +75,7 @@ private:
     std::size_t shown_ = 0; // nights drawn so far
     QTimer drawTimer_;
     QHash<QString, int> dates_; // nights per date, to name a second night of a date apart
+    std::vector<QString> dateNames_;
     bool running_ = false;
     double maxMinutes_ = 0;
     // Events of a run that was cancelled may still wait in the queue.
@@ -81,7 +83,7 @@ private:
 
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
-    QBarCategoryAxis* dateAxis_ = nullptr;
+    QCategoryAxis* dateAxis_ = nullptr;
     QValueAxis* timeAxis_ = nullptr;
     QValueAxis* percentAxis_ = nullptr;
     QBarSet* tas_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
@@ -146,6 +147,33 @@ TEST_F(Overview, OpeningAgainDropsWhatTheRunBeforeStillHadUnderWay) {
     EXPECT_EQ(overview.nights()[0].date, "2013-06-01");
     EXPECT_EQ(set(QStringLiteral("Total actual snoring time (min)"))->count(), 4);
     EXPECT_EQ(markedNights(), (std::vector<double>{1, 2}));
+}
+
+TEST_F(Overview, AYearOfNightsDatesSomeOfThemLegibly) {
+    std::string text;
+    for (int night = 0; night < 126; ++night) {
+        char marker[64];
+        std::snprintf(marker, sizeof marker, "TAMOSTART:[2013-%02d-%02d 22:00:00][1][1]\r\n",
+                      night / 28 + 1, night % 28 + 1);
+        text += marker;
+        text += "[22:00:00]:[2][1f0][1]\r\n[22:00:30]:[0][1f0][1]\r\n";
+    }
+    const test::TempFile file(text);
+    openAndWait(QString::fromStdString(file.path()));
+    ASSERT_EQ(overview.nights().size(), 126u);
+    QCategoryAxis* dates = nullptr;
+    for (QAbstractAxis* axis : overview.chartView()->chart()->axes(Qt::Horizontal))
+        dates = qobject_cast<QCategoryAxis*>(axis);
+    ASSERT_NE(dates, nullptr);
+    const QStringList labels = dates->categoriesLabels();
+    EXPECT_GE(labels.size(), 20);
+    EXPECT_LE(labels.size(), 40);
+    for (const QString& label : labels) {
+        const auto night = static_cast<std::size_t>(dates->endValue(label));
+        EXPECT_EQ(label.toStdString(), overview.nights().at(night).date) << "dated where it stands";
+    }
+    EXPECT_EQ(dates->min(), -0.5);
+    EXPECT_EQ(dates->max(), 125.5) << "every night has its place";
 }
 
 TEST_F(Overview, AFileThatCannotBeReadSaysSo) {
