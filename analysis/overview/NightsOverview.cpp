@@ -9,6 +9,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -56,36 +57,11 @@ constexpr std::size_t kMostDates = 40;
 
 NightsOverview::NightsOverview(const StringTable& strings, QWidget* parent)
     : QWidget(parent, Qt::Window), strings_(strings),
-      worker_(OverviewListener{.night =
-                                   [this](const OverviewNight& night) {
-                                       QMetaObject::invokeMethod(
-                                           this,
-                                           [this, night, run = run_.load()] {
-                                               if (run == run_)
-                                                   addNight(night);
-                                           },
-                                           Qt::QueuedConnection);
-                                   },
-                               .progress =
-                                   [this](int percent) {
-                                       QMetaObject::invokeMethod(
-                                           this,
-                                           [this, percent, run = run_.load()] {
-                                               if (run == run_)
-                                                   showProgress(percent);
-                                           },
-                                           Qt::QueuedConnection);
-                                   },
-                               .finished =
-                                   [this](OverviewOutcome outcome, std::size_t) {
-                                       QMetaObject::invokeMethod(
-                                           this,
-                                           [this, outcome, run = run_.load()] {
-                                               if (run == run_)
-                                                   showFinished(outcome);
-                                           },
-                                           Qt::QueuedConnection);
-                                   }}) {
+      worker_(OverviewListener{
+          .night = [this](const OverviewNight& night) { post([this, night] { addNight(night); }); },
+          .progress = [this](int percent) { post([this, percent] { showProgress(percent); }); },
+          .finished = [this](OverviewOutcome outcome,
+                             std::size_t) { post([this, outcome] { showFinished(outcome); }); }}) {
     setObjectName(QStringLiteral("NightsOverview"));
     drawTimer_.setSingleShot(true);
     connect(&drawTimer_, &QTimer::timeout, this, &NightsOverview::showArrived);
@@ -117,6 +93,16 @@ NightsOverview::NightsOverview(const StringTable& strings, QWidget* parent)
 NightsOverview::~NightsOverview() {
     worker_.cancel();
     worker_.wait();
+}
+
+template <typename Call> void NightsOverview::post(Call call) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, call = std::move(call), run = run_.load()] {
+            if (run == run_)
+                call();
+        },
+        Qt::QueuedConnection);
 }
 
 QChart* NightsOverview::buildChart() {
@@ -199,6 +185,11 @@ void NightsOverview::open(const QString& path) {
 void NightsOverview::cancel() {
     worker_.cancel();
     cancel_->setEnabled(false);
+}
+
+void NightsOverview::closeEvent(QCloseEvent* event) {
+    cancel();
+    QWidget::closeEvent(event);
 }
 
 void NightsOverview::clearChart() {

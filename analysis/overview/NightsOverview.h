@@ -56,8 +56,13 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A closed overview reads no further.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Hands a call from the worker's thread on to the window's; it is dropped
+    // when a newer run has begun meanwhile.
+    template <typename Call> void post(Call call);
     QChart* buildChart();
     void clearChart();
     void addNight(const OverviewNight& night);
