@@ -80,6 +80,10 @@ inline constexpr TextId kViewMenu{557, 32};
 inline constexpr TextId kLookMenu{558, 32};
 inline constexpr TextId kHelpMenu{559, 32};
 inline constexpr TextId kAboutCommand{563, 48};
+// The chart view's context menu (menu 119)
+inline constexpr TextId kCutCommand{560, 32};
+inline constexpr TextId kCopyCommand{561, 32};
+inline constexpr TextId kPasteCommand{562, 32};
 // The name of the look with this command id (205 to 210, 215 to 219).
 constexpr TextId lookName(int commandId) {
     return {commandId, 48};
