@@ -150,7 +150,7 @@ TEST_F(ReportChart, RefusesWhatItCannotDrawAndLeavesNoFile) {
         {"with a report format",
          {"--chart", out("a.png"), "--format", "csv", kTwoNights},
          64,
-         "do not go with it"},
+         "do not go with them"},
         {"size without chart", {"--size", "800x400", kTwoNights}, 64, "go with --chart"},
         {"range beyond the night",
          {"--chart", out("kept.png"), "--night", "0", "--range", "5:20", kTwoNights},

@@ -1,7 +1,8 @@
-// dormivo-report-pictures: the pictures of dormivo-report (--chart), which
-// hands them here so that its reports never load Qt's GUI libraries.
+// dormivo-report-pictures: the pictures of dormivo-report (--chart, --page),
+// which hands them here so that its reports never load Qt's GUI libraries.
 #include "ChartPicture.h"
 #include "ChosenNight.h"
+#include "PagePicture.h"
 #include "Report.h"
 #include "ReportOptions.h"
 
@@ -28,5 +29,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (!options->pagePath.empty())
+        return writePagePdf(*options, night, stderr);
     return writeChartPicture(*options, night, stderr);
 }
