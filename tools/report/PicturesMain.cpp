@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = parseReportOptions(args, error);
     if (!options || !options->picture()) {
-        std::fprintf(stderr, "dormivo-report: %s\n%s",
-                     options ? "no picture asked for" : error.c_str(), kReportUsage);
+        std::fprintf(stderr,
+                     "dormivo-report: %s\nTry 'dormivo-report --help' for more information.\n",
+                     options ? "no picture asked for" : error.c_str());
         return kReportUsageError;
     }
     ChosenNight night;
