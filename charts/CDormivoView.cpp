@@ -4,10 +4,21 @@
 #include "ChartStyle.h"
 #include "DrawNight.h"
 #include "NightMarks.h"
+#include "NightPage.h"
+#include "NightPrinter.h"
 #include "PageFont.h"
+#include "PrintedPage.h"
+#include "StringTable.h"
+#include "Version.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -23,7 +34,8 @@ constexpr int kFrameScrollSize = 100;
 
 CDormivoView::CDormivoView(const StringTable& strings, QWidget* parent)
     : QAbstractScrollArea(parent), strings_(strings), canvasWidth_(kInitialCanvasWidth),
-      pageLogFont_(pageFont()) {
+      pageLogFont_(pageFont()),
+      printer_(new NightPrinter([this](QPrinter& printer) { printPage(printer); }, this)) {
     setObjectName(QStringLiteral("CDormivoView"));
     updateScrollArea();
 }
@@ -107,6 +119,82 @@ void CDormivoView::recordMarks(int first, int last) {
         firstMark_ = first;
     if (last != 0)
         lastMark_ = last;
+}
+
+void CDormivoView::setChartSeries(const NightBuckets& night, int rangeStart, int rangeEnd) {
+    SetChartSeries(night.bucketCount, night.snoreLevels, rangeStart, rangeEnd,
+                   night.sensorMaskTexts, night.actionStates, night.timeLabels);
+}
+
+void CDormivoView::setFooterTexts(const ChartFooterTexts& texts) {
+    footerTexts_ = {texts.night, texts.start, texts.end, texts.tas, texts.tpa, texts.er};
+}
+
+void CDormivoView::showNight(bool fullWidth, bool scrollToRange) {
+    showRange(fullWidth, scrollToRange);
+}
+
+void CDormivoView::printNight() {
+    filePrint();
+}
+
+QPrinter& CDormivoView::printer() {
+    return printer_->printer();
+}
+
+void CDormivoView::filePrint() {
+    printer_->print(this);
+}
+
+void CDormivoView::filePrintPreview() {
+    printer_->preview(this);
+}
+
+void CDormivoView::filePrintSetup() {
+    printer_->setup(this);
+}
+
+// The page is laid out on the primary screen's height and for the chart as
+// this view shows it.
+void CDormivoView::printPage(QPrinter& printer) {
+    QPainter page;
+    if (!page.begin(&printer))
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const PrintedPage printing{captions_, footerTexts_, QString::fromLatin1(kVersionLine),
+                               screen ? screen->geometry().size() : QSize()};
+    printNightPage(page, {0, 0, viewport()->width(), viewport()->height()},
+                   NightChart{night_, canvasWidth_, pageLogFont_}, printing);
+}
+
+// A chart has nothing to cut or paste: only Copy acts, and the other two
+// stay disabled.
+std::unique_ptr<QMenu> CDormivoView::createContextMenu() {
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName(QStringLiteral("menu119"));
+    const struct {
+        TextId text;
+        const char* name;
+        bool copies;
+    } commands[] = {{text::kCutCommand, "cmd57635", false},
+                    {text::kCopyCommand, "cmd57634", true},
+                    {text::kPasteCommand, "cmd57637", false}};
+    for (const auto& command : commands) {
+        QAction* action = menu->addAction(strings_.load(command.text));
+        action->setObjectName(QString::fromLatin1(command.name));
+        action->setEnabled(command.copies);
+        if (command.copies)
+            connect(action, &QAction::triggered, this, &CDormivoView::copyChart);
+    }
+    return menu;
+}
+
+void CDormivoView::copyChart() {
+    QGuiApplication::clipboard()->setImage(viewport()->grab().toImage());
+}
+
+void CDormivoView::contextMenuEvent(QContextMenuEvent* event) {
+    createContextMenu()->exec(event->globalPos());
 }
 
 void CDormivoView::paintEvent(QPaintEvent*) {

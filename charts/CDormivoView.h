@@ -3,24 +3,31 @@
 #include "ChartCaptions.h"
 #include "FooterTexts.h"
 #include "NightBuckets.h"
+#include "NightChartView.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class QMenu;
+class QPrinter;
 
 namespace dormivo {
 
+class NightPrinter;
 class StringTable;
 
 // The night chart in the analysis screen's upper right pane: a scrolling
 // view over a canvas of canvasWidth pixels on which DrawNight lays out the
 // night. The analysis page hands it the night and the range, says how wide
 // the canvas is and where to scroll, and reads back the marks of the
-// head-on-pillow stretch after a synchronous repaint.
-class CDormivoView : public QAbstractScrollArea {
+// head-on-pillow stretch after a synchronous repaint. It prints the chosen
+// range as one landscape page, and its context menu copies the chart.
+class CDormivoView : public QAbstractScrollArea, public NightChartView {
     Q_OBJECT
 
 public:
@@ -42,7 +49,6 @@ public:
     const NightBuckets& night() const { return night_; }
 
     void setPageLogFont(const QFont& font);
-    void setFooterTexts(const FooterTexts& texts) { footerTexts_ = texts; }
     const FooterTexts& footerTexts() const { return footerTexts_; }
     const ChartCaptions& captions() const { return captions_; }
 
@@ -67,10 +73,32 @@ public:
     int lastMark() const { return lastMark_; }
     void resetMarks();
 
+    // What the analysis page asks of the chart.
+    void setChartSeries(const NightBuckets& night, int rangeStart, int rangeEnd) override;
+    void setFooterTexts(const ChartFooterTexts& texts) override;
+    void showNight(bool fullWidth, bool scrollToRange) override;
+    void printNight() override;
+
+    // The page of the chosen range on a printer that is ready for it.
+    void printPage(QPrinter& printer);
+    // The application's printer settings.
+    QPrinter& printer();
+    // Context menu 119: Cut, Copy (the chart as shown, as a picture) and Paste.
+    std::unique_ptr<QMenu> createContextMenu();
+
+public slots:
+    // The File menu's Print (and the analysis page's Print button), Print
+    // Preview and Print Setup.
+    void filePrint();
+    void filePrintPreview();
+    void filePrintSetup();
+    void copyChart();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The area the scroll bars reach over: what the window gives the view
@@ -88,6 +116,7 @@ private:
     QFont pageLogFont_;
     FooterTexts footerTexts_;
     ChartCaptions captions_;
+    NightPrinter* printer_;
 };
 
 } // namespace dormivo

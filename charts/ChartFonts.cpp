@@ -1,5 +1,7 @@
 #include "ChartFonts.h"
 
+#include <QFontDatabase>
+
 #include <cmath>
 
 namespace dormivo {
@@ -32,6 +34,9 @@ ChartFonts::ChartFonts(const QFont& pageLogFont)
       title(derived(base, 13, 400)) {
     title.setUnderline(false);
     title.setStrikeOut(false);
+    footer.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    footer.setPixelSize(18);
+    footer.setWeight(static_cast<QFont::Weight>(600));
 }
 
 } // namespace dormivo

@@ -13,6 +13,8 @@ struct ChartFonts {
     QFont base;  // row numbers on screen and the page's own texts
     QFont time;  // time labels: height 11, weight 500
     QFont title; // printed band titles: height 13, weight 400
+    // The printed effectiveness: the system's face, height 18, weight 600.
+    QFont footer;
 };
 
 // A font with its size in pixels of a 96-dpi screen.

@@ -1,9 +1,14 @@
 #include "DrawNight.h"
 
+#include "CanvasRule.h"
 #include "ChartFonts.h"
 #include "ChartStyle.h"
+#include "PageLayout.h"
+#include "PageText.h"
+#include "PrintedPage.h"
 #include "StrokeBatch.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <vector>
@@ -51,36 +56,49 @@ struct PlacedText {
 
 // Text placed by the top left of its line, as the chart's positions name it.
 void drawTexts(QPainter& painter, const std::vector<PlacedText>& texts) {
-    const int ascent = painter.fontMetrics().ascent();
     for (const PlacedText& t : texts)
-        painter.drawText(t.topLeft + QPoint(0, ascent), t.text);
+        drawTextAt(painter, t.topLeft, t.text);
 }
 
-// One call of DrawNight: the steps in their order. Each pen's lines of a
-// step are gathered and drawn in one batch.
+// One call of DrawNight: the steps in their order. The chart is drawn on
+// `painter_`: the screen's, or when printing the off-screen bitmap's, while
+// the page takes the footer, the row numbers and the band titles. Each pen's
+// lines of a step are gathered and drawn in one batch.
 class NightDrawing {
 public:
-    NightDrawing(QPainter& painter, const ChartRect& client, const NightChart& chart)
-        : painter_(painter), chart_(chart), night_(chart.night),
-          geometry_(client, chart.canvasWidth), fonts_(chart.pageLogFont) {}
+    NightDrawing(QPainter& painter, const ChartRect& client, const NightChart& chart,
+                 QPainter* page, const PrintedPage* printing)
+        : painter_(painter), page_(page), printing_(printing), chart_(chart), night_(chart.night),
+          geometry_(client, chart.canvasWidth),
+          fonts_(chart.pageLogFont), pass_{printing != nullptr, night_.rangeStart,
+                                           night_.rangeEnd} {}
 
-    NightMarks run() {
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.setFont(fonts_.base);
-        drawFrame();
+    // False when the range runs backwards and the drawing stopped after the
+    // axes.
+    bool run(NightMarks& marks) {
+        for (QPainter* p : {&painter_, page_}) {
+            if (p) {
+                p->setRenderHint(QPainter::Antialiasing, false);
+                p->setFont(fonts_.base);
+            }
+        }
+        if (!printing_)
+            drawFrame();
         drawSeparator();
+        if (printing_)
+            drawFooter();
         drawAxes();
         const ChartRect& c = geometry_.client();
         const auto zoom =
             zoomFactor(night_.rangeStart, night_.rangeEnd, chart_.canvasWidth, c.width());
         if (!zoom)
-            return {};
+            return false;
         drawRows();
-        const NightMarks marks = drawBuckets();
+        marks = drawBuckets();
         drawTimeLabels(*zoom);
         drawBandSeparators();
         drawMarkers();
-        return marks;
+        return true;
     }
 
 private:
@@ -110,6 +128,51 @@ private:
         drawLines(pens_.grid, {{left() + 2, y, geometry_.client().right - 2, y}});
     }
 
+    // The footer goes on the page, below the chart.
+    void drawFooter() {
+        const ChartCaptions& captions = printing_->captions;
+        const FooterTexts& texts = printing_->texts;
+        const auto textOf = [&](FooterText text) -> QString {
+            switch (text) {
+            case FooterText::NightCaption:
+                return captions.nightSelection;
+            case FooterText::Night:
+                return texts.nightText;
+            case FooterText::StartCaption:
+                return captions.startTime;
+            case FooterText::Start:
+                return texts.startText.left(10);
+            case FooterText::EndCaption:
+                return captions.endTime;
+            case FooterText::End:
+                return texts.endText.left(10);
+            case FooterText::TasCaption:
+                return captions.totalActualSnoringTime;
+            case FooterText::Tas:
+                return texts.tasText;
+            case FooterText::TpaCaption:
+                return captions.totalPillowActionTime;
+            case FooterText::Tpa:
+                return texts.tpaText;
+            case FooterText::ErCaption:
+                return captions.effectiveness;
+            case FooterText::Er:
+                return texts.erText;
+            case FooterText::Version:
+                return printing_->versionLine;
+            }
+            return {};
+        };
+        const FooterAdjust adjust =
+            footerAdjust(printing_->screen.width(), printing_->screen.height());
+        page_->setPen(pens_.text);
+        for (const FooterLine& line : footerLayout(geometry_, adjust)) {
+            page_->setFont(line.emphasised ? fonts_.footer : fonts_.base);
+            drawTextAt(*page_, {line.x, line.y}, textOf(line.text));
+        }
+        page_->setFont(fonts_.base);
+    }
+
     // The axes with their arrowheads and the ten axis ticks.
     void drawAxes() {
         const int y = geometry_.axisY();
@@ -131,11 +194,13 @@ private:
     }
 
     // The 26 row lines: dashed band separators at rows 8 and 20, a short
-    // tick at every other row, and the row numbers counting up per band.
+    // tick at every other row, and the row numbers counting up per band. On
+    // paper the numbers stand in the page's margin, with the band titles.
     void drawRows() {
         std::vector<QLine> bands;
         std::vector<QLine> ticks;
         std::vector<PlacedText> numbers;
+        const int numberX = printing_ ? pageRowNumberX(geometry_) : left() + 4;
         int number = 0;
         for (int row = 0; row < kChartRows; ++row) {
             const int y = geometry_.rowY(row);
@@ -145,13 +210,27 @@ private:
             } else {
                 ticks.emplace_back(left() + 20, y, left() + 16, y);
             }
-            numbers.push_back({{left() + 4, y - 6}, QString::number(number)});
+            numbers.push_back({{numberX, y - 6}, QString::number(number)});
             ++number;
         }
         drawLines(pens_.band, bands);
         drawLines(pens_.axis, ticks);
-        painter_.setPen(pens_.text);
-        drawTexts(painter_, numbers);
+        QPainter& texts = printing_ ? *page_ : painter_;
+        texts.setPen(pens_.text);
+        if (printing_)
+            drawBandTitles();
+        drawTexts(texts, numbers);
+    }
+
+    void drawBandTitles() {
+        const ChartCaptions& c = printing_->captions;
+        const QString titles[] = {c.pillow + ' ' + c.action, c.head + ' ' + c.position,
+                                  c.snoring + ' ' + c.level};
+        page_->setFont(fonts_.title);
+        int title = 0;
+        for (const BandTitlePlace& place : bandTitlePlaces(geometry_))
+            drawTextAt(*page_, {place.x, place.y}, titles[title++], true);
+        page_->setFont(fonts_.base);
     }
 
     // Bucket i - 1 is drawn by counter i, with the segments on to bucket i.
@@ -255,6 +334,8 @@ private:
     }
 
     QPainter& painter_;
+    QPainter* page_;
+    const PrintedPage* printing_;
     const NightChart& chart_;
     const NightBuckets& night_;
     ChartGeometry geometry_;
@@ -263,11 +344,39 @@ private:
     ChartPass pass_;
 };
 
+// The printed page: the chart goes into a bitmap of the client's size with
+// the range start's canvas position at its left edge, and the bitmap onto
+// the page at (40, 0), from its column 12 on.
+NightMarks drawPage(QPainter& page, const ChartRect& client, const NightChart& chart,
+                    const PrintedPage& printing) {
+    const int w = client.width();
+    const int ch = client.height();
+    QImage bitmap(w, ch, QImage::Format_RGB32);
+    bitmap.fill(chartColour::kBackground);
+    QPainter memory(&bitmap);
+    memory.translate(-rangeScrollX(chart.canvasWidth, chart.night.rangeStart), 0);
+    NightMarks marks;
+    const bool complete = NightDrawing(memory, client, chart, &page, &printing).run(marks);
+    memory.end();
+    const int copied = w - kPrintCopyColumn;
+    // A plain copy: a PDF keeps the chart's pixels as they are, not as JPEG.
+    page.setRenderHint(QPainter::LosslessImageRendering);
+    if (complete && copied > 0)
+        page.drawImage(QRect(kPageChartX, kPageChartY, copied, ch), bitmap,
+                       QRect(kPrintCopyColumn, 0, copied, ch));
+    return marks;
+}
+
 } // namespace
 
-NightMarks DrawNight(QPainter& painter, const ChartRect& client, const NightChart& chart) {
+NightMarks DrawNight(QPainter& painter, const ChartRect& client, const NightChart& chart,
+                     const PrintedPage* printing) {
     painter.save();
-    const NightMarks marks = NightDrawing(painter, client, chart).run();
+    NightMarks marks;
+    if (printing)
+        marks = drawPage(painter, client, chart, *printing);
+    else
+        NightDrawing(painter, client, chart, nullptr, nullptr).run(marks);
     painter.restore();
     return marks;
 }

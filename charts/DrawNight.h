@@ -10,6 +10,8 @@ class QPainter;
 
 namespace dormivo {
 
+struct PrintedPage;
+
 // What the chart draws: one night's series with its chosen range, laid out
 // over a canvas of canvasWidth pixels, in fonts derived from the page's font.
 struct NightChart {
@@ -23,6 +25,12 @@ struct NightChart {
 // painter's pen, brush and font are as before when it returns. Returns the
 // counters of the first and last drawn bucket with the head on the pillow
 // (0 when none).
-NightMarks DrawNight(QPainter& painter, const ChartRect& client, const NightChart& chart);
+//
+// With `printing`, the painter is a page in the print mapping (see
+// NightPage.h): the chart, restricted to the range, is drawn off screen and
+// copied onto the page, with the footer, the row numbers and the band
+// titles around it.
+NightMarks DrawNight(QPainter& painter, const ChartRect& client, const NightChart& chart,
+                     const PrintedPage* printing = nullptr);
 
 } // namespace dormivo

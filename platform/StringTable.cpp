@@ -97,6 +97,9 @@ constexpr Entry kEnglish[] = {
     {557, "&View"},
     {558, "&Look"},
     {559, "&Help"},
+    {560, "Cu&t\tCtrl+X"},
+    {561, "&Copy\tCtrl+C"},
+    {562, "&Paste\tCtrl+V"},
     {563, "&About Dormivo..."},
     {570, "&Nights overview...\tCtrl+N"},
     // %1 the recording file.

@@ -91,6 +91,10 @@ inline constexpr TextId kOverviewNightTip{576, 160};
 inline constexpr TextId kOverviewReading{577, 64};
 inline constexpr TextId kOverviewCancelled{578, 64};
 inline constexpr TextId kOverviewCancel{579, 16};
+// The chart view's context menu (menu 119)
+inline constexpr TextId kCutCommand{560, 32};
+inline constexpr TextId kCopyCommand{561, 32};
+inline constexpr TextId kPasteCommand{562, 32};
 // The name of the look with this command id (205 to 210, 215 to 219).
 constexpr TextId lookName(int commandId) {
     return {commandId, 48};

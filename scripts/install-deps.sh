@@ -19,6 +19,8 @@ if [ "${1:-}" = "--test" ]; then
     libgtest-dev googletest clang clang-format
     # the sleep-inhibitor test's private session bus; screenshots for docs/
     dbus dbus-daemon x11-apps imagemagick
+    # reading the printed page's PDF
+    poppler-utils
     # the desktop-file and package tests
     desktop-file-utils appstream dpkg-dev file
   )

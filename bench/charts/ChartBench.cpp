@@ -32,6 +32,7 @@ constexpr int kDrawRuns = 201;
 constexpr int kProgramRuns = 11;
 constexpr double kDrawBudgetMs = 3.0;
 constexpr double kChartBudgetMs = 150.0;
+constexpr double kPageBudgetMs = 400.0;
 constexpr std::int64_t kFileBytes = std::int64_t{1} << 30;
 
 double median(std::vector<double> values) {
@@ -169,7 +170,10 @@ int main(int argc, char** argv) {
     const double firstNightMs = programMs({report, "--chart", png, "--night", "1", path});
     const double lastNightMs = programMs({report, "--chart", png, path});
     const double textMs = programMs({report, "--night", "1", path});
-    if (firstNightMs < 0 || lastNightMs < 0 || textMs < 0) {
+    const std::string pdf = (folder / "page.pdf").string();
+    const double firstPageMs = programMs({report, "--page", pdf, "--night", "1", path});
+    const double lastPageMs = programMs({report, "--page", pdf, path});
+    if (firstNightMs < 0 || lastNightMs < 0 || textMs < 0 || firstPageMs < 0 || lastPageMs < 0) {
         std::fprintf(stderr, "chart_bench: dormivo-report failed\n");
         return 2;
     }
@@ -196,5 +200,12 @@ int main(int argc, char** argv) {
                 "   for comparison: --night 1 as text %6.1f ms\n",
                 kProgramRuns, firstNightMs, lastNightMs, kChartBudgetMs,
                 verdict(std::max(firstNightMs, lastNightMs) < kChartBudgetMs), textMs);
+    std::printf("3. dormivo-report --page, one night of the 1 GiB recording, landscape A4 PDF, "
+                "median of %d\n"
+                "   --night 1                        %7.1f ms\n"
+                "   the last night (no --night)      %7.1f ms\n"
+                "   budget                            %6.1f ms                  %s\n",
+                kProgramRuns, firstPageMs, lastPageMs, kPageBudgetMs,
+                verdict(std::max(firstPageMs, lastPageMs) < kPageBudgetMs));
     return 0;
 }

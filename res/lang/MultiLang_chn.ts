@@ -354,6 +354,21 @@
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
+        <source>560</source>
+        <extracomment>Cu&amp;t	Ctrl+X</extracomment>
+        <translation>剪切(&amp;T)	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>561</source>
+        <extracomment>&amp;Copy	Ctrl+C</extracomment>
+        <translation>复制(&amp;C)	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>562</source>
+        <extracomment>&amp;Paste	Ctrl+V</extracomment>
+        <translation>粘贴(&amp;P)	Ctrl+V</translation>
+    </message>
+    <message>
         <source>563</source>
         <extracomment>&amp;About Dormivo...</extracomment>
         <translation>关于 Dormivo(&amp;A)...</translation>

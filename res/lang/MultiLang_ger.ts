@@ -354,6 +354,21 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <source>560</source>
+        <extracomment>Cu&amp;t	Ctrl+X</extracomment>
+        <translation>&amp;Ausschneiden	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>561</source>
+        <extracomment>&amp;Copy	Ctrl+C</extracomment>
+        <translation>&amp;Kopieren	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>562</source>
+        <extracomment>&amp;Paste	Ctrl+V</extracomment>
+        <translation>&amp;Einfügen	Ctrl+V</translation>
+    </message>
+    <message>
         <source>563</source>
         <extracomment>&amp;About Dormivo...</extracomment>
         <translation>&amp;Über Dormivo...</translation>

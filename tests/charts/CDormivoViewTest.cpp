@@ -7,9 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace dormivo {
@@ -145,6 +158,123 @@ TEST_F(ChartView, ClearingTheNightDrawsNoCurves) {
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             ASSERT_NE(shown.pixel(x, y), chartColour::kHead) << x << "," << y;
+}
+
+} // namespace
+} // namespace dormivo
+
+namespace dormivo {
+namespace {
+
+// Runs `act` on the modal dialog of type Dialog once it is up.
+template <typename Dialog> void whenShown(const std::function<void(Dialog&)>& act) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*dialog);
+        }
+    });
+    poll->start();
+}
+
+QString pdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+class ChartPrinting : public ChartView {
+protected:
+    ChartPrinting() {
+        show(test::nightOf(std::vector<int>(300, 1), std::vector<std::string>(300, "3f"), 20, 280));
+        view->setFooterTexts({"[2013-05-07 22:00:00]", "[22:10:00]    20", "[00:20:00]    280",
+                              "360s", "540s", "33%"});
+        view->showNight(true, false);
+        view->printer().setOutputFormat(QPrinter::PdfFormat);
+        view->printer().setOutputFileName(pdf);
+    }
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+};
+
+TEST_F(ChartPrinting, PrintsOneLandscapePageWithTheFooterThroughTheDialog) {
+    view->printer().setPageOrientation(QPageLayout::Portrait); // as Print Setup may leave it
+    whenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    view->filePrint();
+    EXPECT_EQ(view->printer().pageLayout().orientation(), QPageLayout::Landscape);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = pdfText(pdf);
+    for (const char* expected : {"Night Recording Selection", "[2013-05-07 22:00:00]", "START Time",
+                                 "[22:10:00]", "End Time(next)", "[00:20:00]", "360s", "540s",
+                                 "33%", "Snoring Level", "Dormivo version"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+    EXPECT_FALSE(text.contains(QLatin1String("[22:10:00]    20"))) << "range texts are cut";
+    EXPECT_EQ(text.count(QChar('\f')), 1) << "one page";
+}
+
+TEST_F(ChartPrinting, ACancelledDialogPrintsNothing) {
+    whenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
+    view->filePrint();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(ChartPrinting, PreviewShowsTheOneLandscapePage) {
+    int pages = 0;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    whenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        preview->updatePreview();
+        pages = preview->pageCount();
+        orientation = preview->orientation() == QPageLayout::Landscape ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait;
+        dialog.reject();
+    });
+    view->filePrintPreview();
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
+}
+
+TEST_F(ChartView, ContextMenuCopiesTheChartAsShown) {
+    show(test::nightOf({0, 0, 0, 0}, {"fff", "fff", "fff", "fff"}, 0, 0));
+    view->showNight(false, true);
+    const auto menu = view->createContextMenu();
+    EXPECT_EQ(menu->objectName(), QStringLiteral("menu119"));
+    const QStringList names{"cmd57635", "cmd57634", "cmd57637"};
+    const QStringList labels{"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"};
+    for (int i = 0; i < 3; ++i) {
+        auto* action = menu->findChild<QAction*>(names[i]);
+        ASSERT_TRUE(action) << names[i].toStdString();
+        EXPECT_EQ(action->text(), labels[i]);
+        EXPECT_EQ(action->isEnabled(), i == 1) << "only Copy acts";
+    }
+    QGuiApplication::clipboard()->clear();
+    menu->findChild<QAction*>(QStringLiteral("cmd57634"))->trigger();
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.size(), view->viewport()->size());
+    EXPECT_EQ(copied, view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    int head = 0;
+    for (int y = 0; y < copied.height(); ++y)
+        for (int x = 0; x < copied.width(); ++x)
+            head += copied.pixel(x, y) == chartColour::kHead;
+    EXPECT_GT(head, 100);
+}
+
+TEST(ChartViewMenu, LabelsFollowTheLanguageLibrary) {
+    StringTable chinese;
+    ASSERT_TRUE(chinese.loadLibrary(QStringLiteral("MultiLang_chn.qm")));
+    CDormivoView view(chinese);
+    const auto menu = view.createContextMenu();
+    const auto actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("剪切(&T)\tCtrl+X"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("复制(&C)\tCtrl+C"));
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("粘贴(&P)\tCtrl+V"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ChartGeometry.h"
 #include "CanvasRule.h"
+#include "PageLayout.h"
 #include "ScreenChart.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,78 @@ TEST(ScreenChart, ChartClientSizeOfAScreen) {
         EXPECT_EQ(size.width, c.width) << c.screenWidth << "x" << c.screenHeight;
         EXPECT_EQ(size.height, c.height) << c.screenWidth << "x" << c.screenHeight;
     }
+}
+
+} // namespace
+} // namespace dormivo
+
+namespace dormivo {
+namespace {
+
+TEST(PageLayout, FooterAdjustmentsForSmallScreens) {
+    struct Case {
+        int width, height;
+        FooterAdjust adjust;
+    };
+    const Case cases[] = {
+        {1280, 720, {18, 26, -2, 52, 26}}, {1024, 768, {18, 26, -2, 52, 26}},
+        {1366, 768, {0, 0, 0, 0, 0}},      {1280, 1024, {0, 0, 0, 0, 0}},
+        {1152, 864, {18, 26, -2, 52, 0}},  {1280, 800, {0, 0, 0, 0, 0}},
+        {1279, 1024, {18, 26, -2, 52, 0}},
+    };
+    for (const auto& c : cases) {
+        const FooterAdjust a = footerAdjust(c.width, c.height);
+        EXPECT_EQ(a.a1, c.adjust.a1) << c.width << "x" << c.height;
+        EXPECT_EQ(a.a2, c.adjust.a2) << c.width << "x" << c.height;
+        EXPECT_EQ(a.a3, c.adjust.a3) << c.width << "x" << c.height;
+        EXPECT_EQ(a.a4, c.adjust.a4) << c.width << "x" << c.height;
+        EXPECT_EQ(a.a5, c.adjust.a5) << c.width << "x" << c.height;
+    }
+}
+
+TEST(PageLayout, MappingOfThePage) {
+    const PageMapping m = pageMapping(1200, 1200, 768);
+    EXPECT_EQ(m.windowWidth, 13000);
+    EXPECT_EQ(m.windowHeight, 768);
+    EXPECT_EQ(m.viewportWidth, 139285); // 1/112 inch a unit across
+    EXPECT_EQ(m.viewportHeight, 11887); // the screen's height over 9.90625 inches
+    const PageMapping draft = pageMapping(300, 600, 1080);
+    EXPECT_EQ(draft.viewportWidth, 34821);
+    EXPECT_EQ(draft.viewportHeight, 5943);
+}
+
+TEST(PageLayout, FooterAndTitlesAroundAChartOf1270By560) {
+    const ChartGeometry g({0, 0, 1270, 560}, 1268);
+    ASSERT_EQ(g.referenceY(), 532);
+    const auto plain = footerLayout(g, footerAdjust(1366, 768));
+    const auto small = footerLayout(g, footerAdjust(1280, 720));
+    struct Case {
+        FooterText text;
+        int x, y, smallX;
+        bool emphasised;
+    };
+    const Case cases[] = {
+        {FooterText::NightCaption, 25, 562, 7, false},    {FooterText::Night, 25, 577, 7, false},
+        {FooterText::StartCaption, 249, 562, 275, false}, {FooterText::End, 389, 577, 391, false},
+        {FooterText::TasCaption, 508, 562, 508, false},   {FooterText::Tpa, 806, 577, 806, false},
+        {FooterText::ErCaption, 873, 562, 899, true},     {FooterText::Er, 1113, 560, 1165, true},
+        {FooterText::Version, 20, 600, 20, false},
+    };
+    for (const auto& c : cases) {
+        const auto at = static_cast<std::size_t>(c.text);
+        EXPECT_EQ(plain[at].text, c.text);
+        EXPECT_EQ(plain[at].x, c.x) << at;
+        EXPECT_EQ(plain[at].y, c.y) << at;
+        EXPECT_EQ(plain[at].emphasised, c.emphasised) << at;
+        EXPECT_EQ(small[at].x, c.smallX) << at;
+    }
+    const auto titles = bandTitlePlaces(g);
+    EXPECT_EQ(titles[0].row, 3);
+    EXPECT_EQ(titles[0].y, 532 - (3 * 516) / 26 + 17);
+    EXPECT_EQ(titles[1].y, 532 - (13 * 516) / 26 + 23);
+    EXPECT_EQ(titles[2].y, 532 - (21 * 516) / 26 + 17);
+    EXPECT_EQ(titles[2].x, 2);
+    EXPECT_EQ(pageRowNumberX(g), 24);
 }
 
 } // namespace

@@ -125,6 +125,27 @@ TEST_F(ReportChart, TheLastNightUnlessTold) {
     EXPECT_NE(last, QImage(out("first.png")));
 }
 
+TEST_F(ReportChart, ReadsStandardInputAsAFileOrAPipe) {
+    ASSERT_EQ(report({"--chart", out("named.png"), kTwoNights}).code, 0);
+    QFile recording(kTwoNights);
+    ASSERT_TRUE(recording.open(QIODevice::ReadOnly));
+    const QByteArray bytes = recording.readAll();
+    for (const bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "a pipe" : "a file");
+        QProcess process;
+        if (!piped)
+            process.setStandardInputFile(kTwoNights);
+        process.start(QStringLiteral(DORMIVO_REPORT_PATH), {"--chart", out("input.png"), "-"});
+        if (piped) {
+            process.write(bytes);
+            process.closeWriteChannel();
+        }
+        process.waitForFinished(60000);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(QImage(out("input.png")), QImage(out("named.png")));
+    }
+}
+
 TEST_F(ReportChart, RefusesWhatItCannotDrawAndLeavesNoFile) {
     QFile existing(out("kept.png"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
@@ -150,7 +171,7 @@ TEST_F(ReportChart, RefusesWhatItCannotDrawAndLeavesNoFile) {
         {"with a report format",
          {"--chart", out("a.png"), "--format", "csv", kTwoNights},
          64,
-         "do not go with it"},
+         "do not go with them"},
         {"size without chart", {"--size", "800x400", kTwoNights}, 64, "go with --chart"},
         {"range beyond the night",
          {"--chart", out("kept.png"), "--night", "0", "--range", "5:20", kTwoNights},
@@ -161,6 +182,10 @@ TEST_F(ReportChart, RefusesWhatItCannotDrawAndLeavesNoFile) {
          64,
          "there is no night 2"},
         {"unreadable recording", {"--chart", out("a.png"), out("missing.gnf")}, 2, "cannot open"},
+        {"a folder for the recording",
+         {"--chart", out("a.png"), dir.path()},
+         2,
+         "is not a regular file"},
         {"no such folder", {"--chart", out("none/a.png"), kTwoNights}, 2, "cannot write"},
         {"a folder in the way", {"--chart", out("folder.png"), kTwoNights}, 2, "cannot write"},
     };

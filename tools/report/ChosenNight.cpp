@@ -3,6 +3,7 @@
 #include "LastNight.h"
 #include "RecordingReader.h"
 #include "Report.h"
+#include "ReportInput.h"
 #include "ReportOptions.h"
 
 #include <cerrno>
@@ -15,11 +16,11 @@ namespace {
 
 // The night asked for is read on the way through the file. The last night is
 // found by searching back from the end and read on its own.
-bool readNightOf(RecordingReader& reader, const ReportOptions& options, ChosenNight& out,
-                 std::size_t& nightCount) {
+bool readNightOf(RecordingReader& reader, const std::string& path, const ReportOptions& options,
+                 ChosenNight& out, std::size_t& nightCount) {
     nightCount = 0;
     if (!options.night) {
-        switch (findLastNight(options.file, out.night)) {
+        switch (findLastNight(path, out.night)) {
         case LastNightSearch::Found:
             nightCount = 1;
             return reader.readNight(out.night, std::nullopt, *out.parsed) !=
@@ -66,14 +67,20 @@ std::string entryFor(const NightBuckets& buckets, int bucket) {
 } // namespace
 
 int readChosenNight(const ReportOptions& options, ChosenNight& out, std::FILE* err) {
+    ReportInput input;
+    std::string error;
+    if (!input.open(options.file, error)) {
+        std::fprintf(err, "dormivo-report: %s\n", error.c_str());
+        return kReportCannotRead;
+    }
     RecordingReader reader;
-    if (!reader.open(options.file)) {
+    if (!reader.open(input.readerPath())) {
         std::fprintf(err, "dormivo-report: cannot open %s: %s\n", options.file.c_str(),
                      std::strerror(errno));
         return kReportCannotRead;
     }
     std::size_t nightCount = 0;
-    if (!readNightOf(reader, options, out, nightCount)) {
+    if (!readNightOf(reader, input.readerPath(), options, out, nightCount)) {
         std::fprintf(err, "dormivo-report: cannot read %s: %s\n", options.file.c_str(),
                      std::strerror(errno));
         return kReportCannotRead;

@@ -1,7 +1,8 @@
-// dormivo-report-pictures: the pictures of dormivo-report (--chart), which
-// hands them here so that its reports never load Qt's GUI libraries.
+// dormivo-report-pictures: the pictures of dormivo-report (--chart, --page),
+// which hands them here so that its reports never load Qt's GUI libraries.
 #include "ChartPicture.h"
 #include "ChosenNight.h"
+#include "PagePicture.h"
 #include "Report.h"
 #include "ReportOptions.h"
 
@@ -17,8 +18,9 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = parseReportOptions(args, error);
     if (!options || !options->picture()) {
-        std::fprintf(stderr, "dormivo-report: %s\n%s",
-                     options ? "no picture asked for" : error.c_str(), kReportUsage);
+        std::fprintf(stderr,
+                     "dormivo-report: %s\nTry 'dormivo-report --help' for more information.\n",
+                     options ? "no picture asked for" : error.c_str());
         return kReportUsageError;
     }
     ChosenNight night;
@@ -28,5 +30,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (!options->pagePath.empty())
+        return writePagePdf(*options, night, stderr);
     return writeChartPicture(*options, night, stderr);
 }

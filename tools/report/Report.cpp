@@ -109,15 +109,17 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         std::fprintf(out, "dormivo-report %s\n", kVersion);
         return kReportOk;
     }
-    ReportInput input;
-    if (!input.open(options->file, error)) {
-        std::fprintf(err, "dormivo-report: %s\n", error.c_str());
-        return kReportCannotRead;
-    }
+    // The picture's program checks and reads the input itself: standard
+    // input must reach it untouched.
     if (options->picture()) {
         if (pictures)
             return pictures(*options);
         std::fputs("dormivo-report: this build draws no pictures\n", err);
+        return kReportCannotRead;
+    }
+    ReportInput input;
+    if (!input.open(options->file, error)) {
+        std::fprintf(err, "dormivo-report: %s\n", error.c_str());
         return kReportCannotRead;
     }
     RecordingReader reader;

@@ -12,6 +12,7 @@ const char* const kReportUsage =
     "                      [--format text|json|csv] FILE\n"
     "       dormivo-report --chart OUT.png|OUT.svg [--night N] [--range START:END]\n"
     "                      [--size WxH] [--whole] FILE\n"
+    "       dormivo-report --page OUT.pdf [--night N] [--range START:END] [--screen WxH] FILE\n"
     "  --list            one row per night (index, label, byte offset), nights not read\n"
     "  --night N         only the night N (0-based, in file order); a picture\n"
     "                    shows the last night unless told\n"
@@ -22,6 +23,8 @@ const char* const kReportUsage =
     "                    or SVG (by the name's ending)\n"
     "  --size WxH        the chart's size in pixels (default 1270x560)\n"
     "  --whole           the whole night across the chart, with the range's markers\n"
+    "  --page OUT.pdf    the page Print prints for the night, as PDF\n"
+    "  --screen WxH      the screen the page is printed from (default 1366x768)\n"
     "  --help, --version this text, the program's version\n"
     "FILE is a recording file, or - for standard input.\n";
 
@@ -39,13 +42,14 @@ bool parseBucket(std::string_view text, int& bucket) {
 
 constexpr int kSmallestPicture = 100;
 constexpr int kLargestPicture = 8192;
+constexpr int kSmallestScreen = 640;
+constexpr int kLargestScreen = 16384;
 
-bool parseSize(std::string_view text, PictureSize& size) {
+bool parseSize(std::string_view text, PictureSize& size, int smallest, int largest) {
     const auto x = text.find('x');
     return x != std::string_view::npos && parseNumber(text.substr(0, x), size.width) &&
-           parseNumber(text.substr(x + 1), size.height) && size.width >= kSmallestPicture &&
-           size.height >= kSmallestPicture && size.width <= kLargestPicture &&
-           size.height <= kLargestPicture;
+           parseNumber(text.substr(x + 1), size.height) && size.width >= smallest &&
+           size.height >= smallest && size.width <= largest && size.height <= largest;
 }
 
 bool endsWith(std::string_view text, std::string_view ending) {
@@ -62,12 +66,21 @@ bool endsWith(std::string_view text, std::string_view ending) {
 
 // Options that only make sense together.
 bool checkCombination(const ReportOptions& options, std::string& error) {
-    if (options.picture() && (options.list || options.detail || options.formatGiven)) {
-        error = "--chart draws one night; --list, --detail and --format do not go with it";
+    if (!options.chartPath.empty() && !options.pagePath.empty()) {
+        error = "--chart and --page are drawn one at a time";
         return false;
     }
-    if (!options.picture() && (options.chartSize || options.whole)) {
+    if (options.picture() && (options.list || options.detail || options.formatGiven)) {
+        error = "--chart and --page draw one night; --list, --detail and --format do not go "
+                "with them";
+        return false;
+    }
+    if (options.chartPath.empty() && (options.chartSize || options.whole)) {
         error = "--size and --whole go with --chart";
+        return false;
+    }
+    if (options.pagePath.empty() && options.screen) {
+        error = "--screen goes with --page";
         return false;
     }
     return true;
@@ -100,7 +113,8 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
             value = arg.substr(eq + 1);
         }
         const bool takesValue = name == "--night" || name == "--range" || name == "--format" ||
-                                name == "--chart" || name == "--size";
+                                name == "--chart" || name == "--size" || name == "--page" ||
+                                name == "--screen";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = std::string(name) + " needs a value";
@@ -149,11 +163,24 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
             }
         } else if (name == "--size") {
             PictureSize size;
-            if (!parseSize(*value, size)) {
+            if (!parseSize(*value, size, kSmallestPicture, kLargestPicture)) {
                 error = "--size needs WxH, each from 100 to 8192 pixels";
                 return std::nullopt;
             }
             options.chartSize = size;
+        } else if (name == "--page") {
+            if (value->empty()) {
+                error = "--page needs the name of the PDF to write";
+                return std::nullopt;
+            }
+            options.pagePath = *value;
+        } else if (name == "--screen") {
+            PictureSize screen;
+            if (!parseSize(*value, screen, kSmallestScreen, kLargestScreen)) {
+                error = "--screen needs WxH, each from 640 to 16384 pixels";
+                return std::nullopt;
+            }
+            options.screen = screen;
         } else if (name == "--whole") {
             options.whole = true;
         } else if (name == "--format") {

@@ -35,9 +35,12 @@ struct ReportOptions {
     ChartFormat chartFormat = ChartFormat::Png;
     std::optional<PictureSize> chartSize;
     bool whole = false;
+    // --page: the printed page's PDF, and the screen it is printed from.
+    std::string pagePath;
+    std::optional<PictureSize> screen;
 
     // True when a picture is asked for, which dormivo-report-pictures draws.
-    bool picture() const { return !chartPath.empty(); }
+    bool picture() const { return !chartPath.empty() || !pagePath.empty(); }
 };
 
 // Reads the command line (without the program name). Nothing, with the reason

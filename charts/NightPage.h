@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ChartGeometry.h"
+
+class QPainter;
+
+namespace dormivo {
+
+struct NightChart;
+struct PrintedPage;
+
+// Prints the night's page on a painter that is active on a printer or a PDF
+// (one page): sets the page mapping from the device's pixels per inch and
+// the screen's height, then draws the chart of the view's client rectangle
+// with its printing differences.
+void printNightPage(QPainter& page, const ChartRect& client, const NightChart& chart,
+                    const PrintedPage& printing);
+
+} // namespace dormivo
