@@ -33,9 +33,9 @@ public:
     using AnalysisWindowFactory = std::function<std::unique_ptr<AnalysisWindow>(CDormivoApp& app)>;
 
     struct Options {
-        QString lockPath;         // empty: the user's runtime folder
-        QString defaultRecording; // empty: ~/UserData/test.gnf
-        QString logPath;          // empty: ~/UserData/ToolOperation.log
+        QString lockPath = {};         // empty: the user's runtime folder
+        QString defaultRecording = {}; // empty: ~/UserData/test.gnf
+        QString logPath = {};          // empty: ~/UserData/ToolOperation.log
         // One visit of the monitoring page; none: the real page, shown modally.
         PageRunner runPage = {};
         // Makes the analysis screen on the first "Data Analysis"; none: the

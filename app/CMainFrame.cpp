@@ -27,6 +27,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
+
 namespace dormivo {
 
 namespace {
@@ -37,6 +39,8 @@ QSize screenSize(const QWidget& window) {
 }
 
 constexpr int kAxisPaneWidth = 80;
+// The analysis page's controls reach 130 pixels down (the version line).
+constexpr int kPageHeight = 134;
 
 } // namespace
 
@@ -74,7 +78,10 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
     page_ = new CUnderFormView(std::move(pageContext), *chart_.chart, outerSplitter_);
     outerSplitter_->addWidget(innerSplitter_);
     outerSplitter_->addWidget(page_);
-    innerSplitter_->setFixedHeight(chartRowHeight(screenHeight));
+    chartRowHeight_ = chartRowHeight(screenHeight);
+    // The chart row keeps its height; the page takes what the window leaves.
+    outerSplitter_->setStretchFactor(0, 0);
+    outerSplitter_->setStretchFactor(1, 1);
     setCentralWidget(outerSplitter_);
 
     buildMenu();
@@ -222,8 +229,15 @@ void CMainFrame::showSized(QSize size) {
     setFixedSize(size - decorations);
     move(0, 0);
     show();
+    // A screen whose size class gives a window lower than the chart row needs
+    // (1920 x 800 keeps the 1024 x 600 class) still shows the whole page.
+    const int total = outerSplitter_->height() - outerSplitter_->handleWidth();
+    const int row = std::min(chartRowHeight_, total - kPageHeight);
+    outerSplitter_->setSizes({row, total - row});
     if (!pageShown_) {
         pageShown_ = true;
+        if (chart_.initialUpdate)
+            chart_.initialUpdate();
         page_->OnInitialUpdate();
         spreadLook();
     }

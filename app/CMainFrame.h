@@ -30,6 +30,8 @@ struct ChartPane {
     std::function<void()> printPreview = {};
     std::function<void()> printSetup = {};
     std::function<void()> clearNight = {};
+    // Once the pane sits in its window, before the page first loads a night.
+    std::function<void()> initialUpdate = {};
 };
 
 // The analysis screen: a fixed window of three panes that the user cannot
@@ -88,6 +90,7 @@ private:
     CNewFormView* axisPane_ = nullptr;
     CUnderFormView* page_ = nullptr;
     bool pageShown_ = false;
+    int chartRowHeight_ = 0;
     int appLook_;
     Office2007Style office2007Style_ = Office2007Style::Blue;
     Look look_;

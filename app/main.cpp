@@ -1,6 +1,7 @@
 #include "CDormivoApp.h"
 #include "Clock.h"
 #include "CommandLine.h"
+#include "MainFrameFactory.h"
 #include "QtTranslations.h"
 #include "SettingsStore.h"
 #include "Version.h"
@@ -35,7 +36,8 @@ int main(int argc, char* argv[]) {
     const dormivo::QtTranslations qtTexts(QLocale::system());
 
     dormivo::SettingsStore settings;
-    dormivo::CDormivoApp app(dormivo::SystemClock::instance(), settings);
+    dormivo::CDormivoApp app(dormivo::SystemClock::instance(), settings,
+                             {.makeAnalysisWindow = dormivo::makeMainFrame});
     if (!app.InitInstance())
         return app.ExitInstance();
     const int loop = QApplication::exec();

@@ -32,6 +32,11 @@ constexpr int kSelectorFrameHeight = 72;
 
 const QColor kSeparatorColour(192, 192, 192);
 
+// The supposable time and EIS: computed and kept, never shown.
+const QStringList kHiddenControls{QStringLiteral("ctl1055"), QStringLiteral("ctl1059"),
+                                  QStringLiteral("ctl1060"), QStringLiteral("ctl1061"),
+                                  QStringLiteral("ctl1065")};
+
 } // namespace
 
 CUnderFormView::CUnderFormView(AnalysisPageContext context, NightChartView& chart, QWidget* parent)
@@ -90,7 +95,7 @@ void CUnderFormView::OnInitialUpdate() {
 
     addLabel(1053, strings.load(text::kTotalActualSnoringTime));
     addLabel(1054, strings.load(text::kTotalPillowActionTime));
-    addLabel(1055, QString())->hide();
+    addLabel(1055, QString());
 
     QLabel* effectiveness = addLabel(1056, strings.load(text::kEffectiveness));
     valueFont_ = effectiveness->font();
@@ -103,10 +108,10 @@ void CUnderFormView::OnInitialUpdate() {
     er->setAlignment(Qt::AlignCenter);
 
     for (int hidden : {1059, 1060, 1061})
-        addLabel(hidden, QString())->hide();
+        addLabel(hidden, QString());
     addLabel(1063, QStringLiteral("0s"));
     addLabel(1064, QStringLiteral("0s"));
-    addLabel(1065, QString())->hide();
+    addLabel(1065, QString());
 
     logo_ = new SvgFrame({logoPath()}, this);
     logo_->setObjectName(controlName(1068));
@@ -114,6 +119,10 @@ void CUnderFormView::OnInitialUpdate() {
     logo_->setPicture(0);
 
     placeControls();
+    // Controls made after the page was shown start hidden; the hidden figures
+    // (supposable time, EIS) stay so.
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        control->setVisible(!kHiddenControls.contains(control->objectName()));
     LoadRecordingFile();
 }
 

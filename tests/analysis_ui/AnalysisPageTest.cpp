@@ -96,6 +96,8 @@ protected:
                                     .versionLine = QStringLiteral("Dormivo version 1.8.1")};
         page = std::make_unique<CUnderFormView>(std::move(context), chart);
         page->resize(1350, 130);
+        // As in the main window: the page is on screen before it builds its controls.
+        page->show();
         page->OnInitialUpdate();
     }
 
@@ -140,6 +142,10 @@ TEST_F(AnalysisPage, FirstShowingChoosesTheLastNightCutToTheHeadOnPillowStretch)
     EXPECT_EQ(chart.footer.night, "[2013-05-09 23:00:00]");
     EXPECT_EQ(chart.footer.tas, "30s");
     EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(selector(812)->isVisible());
+    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("ctl1058"))->isVisible());
+    EXPECT_FALSE(page->findChild<QLabel*>(QStringLiteral("ctl1065"))->isVisible())
+        << "the supposable time is kept, not shown";
 }
 
 TEST_F(AnalysisPage, ChoosingAnEarlierNightTakesThatNightsOwnStretch) {

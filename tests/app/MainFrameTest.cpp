@@ -1,9 +1,11 @@
 // The analysis screen's window offscreen: its fixed layout, its looks and
 // the status bar, beside a chart that draws nothing.
+#include "AxisPaneGeometry.h"
 #include "CDormivoApp.h"
 #include "CMainFrame.h"
 #include "CMySplitterWnd.h"
 #include "CNewFormView.h"
+#include "CUnderFormView.h"
 #include "Clock.h"
 #include "Looks.h"
 #include "NightChartView.h"
@@ -74,10 +76,14 @@ struct FrameRig {
 TEST(MainFrame, FixedPanesUnderTheTitleAndTheRecordingInTheStatusBar) {
     FrameRig rig;
     CMainFrame& frame = rig.frame();
-    frame.showSized(QSize(1024, 600));
+    frame.showSized(QSize(1360, 900));
     EXPECT_EQ(frame.windowTitle(), rig.app.strings().load(text::kAnalysisTitle));
     const int screenHeight = frame.screen()->geometry().height();
-    EXPECT_EQ(frame.innerSplitter()->height(), screenHeight == 600 ? 420 : 580);
+    EXPECT_EQ(frame.innerSplitter()->height(), chartRowHeight(screenHeight));
+    // A window lower than the chart row asks for still shows the whole page.
+    frame.showSized(QSize(1024, 600));
+    EXPECT_LE(frame.innerSplitter()->height(), chartRowHeight(screenHeight));
+    EXPECT_GE(frame.page()->height(), 134);
     EXPECT_EQ(frame.axisPane()->width(), 80);
     EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("night.gnf")));
     EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("2 nights")));

@@ -1,0 +1,29 @@
+#include "MainFrameFactory.h"
+
+#include "CDormivoApp.h"
+#include "CDormivoView.h"
+#include "CMainFrame.h"
+#include "PageMessages.h"
+
+#include <QCoreApplication>
+
+namespace dormivo {
+
+std::unique_ptr<AnalysisWindow> makeMainFrame(CDormivoApp& app) {
+    static MessageBoxes messages;
+    auto frame = std::make_unique<CMainFrame>(app, messages, [&app](QWidget* parent) {
+        auto* view = new CDormivoView(app.strings(), parent);
+        view->setPageLogFont(app.pageLogFont());
+        return ChartPane{.widget = view,
+                         .chart = view,
+                         .printPreview = [view] { view->filePrintPreview(); },
+                         .printSetup = [view] { view->filePrintSetup(); },
+                         .clearNight = [view] { view->clearNight(); },
+                         .initialUpdate = [view] { view->OnInitialUpdate(); }};
+    });
+    QObject::connect(frame.get(), &CMainFrame::closed, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    return frame;
+}
+
+} // namespace dormivo
