@@ -176,3 +176,19 @@ TEST(Looks, EachNamedLookIsDistinct) {
 
 } // namespace
 } // namespace dormivo::test
+
+namespace dormivo::test {
+namespace {
+
+TEST(MainFrame, ClosingTheHiddenWindowAfterTheLastPageEndsTheProgram) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1024, 600));
+    frame.hideWindow();
+    QSignalSpy closed(&frame, &CMainFrame::closed);
+    frame.closeWindow();
+    EXPECT_TRUE(closed.wait(2000));
+}
+
+} // namespace
+} // namespace dormivo::test
