@@ -1,5 +1,6 @@
 #include "ScreenChart.h"
 
+#include "AxisPaneGeometry.h"
 #include "WindowSizeClass.h"
 
 namespace dormivo {
@@ -8,14 +9,6 @@ namespace {
 
 constexpr int kBesideChart = 90;
 constexpr int kBelowChart = 20;
-
-int chartRowHeight(int screenHeight) {
-    if (screenHeight >= 900)
-        return 680;
-    if (screenHeight >= 600 && screenHeight <= 720)
-        return 420;
-    return 580;
-}
 
 } // namespace
 

@@ -25,7 +25,6 @@ namespace {
 using namespace dormivo;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::int64_t kFileBytes = std::int64_t{1} << 30;
 constexpr int kProgramRuns = 7;
 constexpr int kParseRuns = 31;
 
@@ -132,18 +131,9 @@ std::string readSpan(const std::string& path, std::int64_t from, std::int64_t to
 
 int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : "/tmp/dormivo-bench";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "recording-1g.gnf").string();
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) < static_cast<std::uintmax_t>(kFileBytes) ||
-        error) {
-        std::printf("writing %s ...\n", path.c_str());
-        std::fflush(stdout);
-        if (!bench::generateRecording(path, kFileBytes)) {
-            std::fprintf(stderr, "analysis_bench: cannot write %s\n", path.c_str());
-            return 2;
-        }
-    }
+    const std::string path = bench::yearRecording(folder.string(), "analysis_bench");
+    if (path.empty())
+        return 2;
     const auto bytes = std::filesystem::file_size(path);
 
     RecordingReader reader;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace dormivo::bench {
@@ -121,6 +122,23 @@ bool generateRecording(const std::string& path, std::int64_t targetBytes) {
     }
     ok = ok && std::fwrite(out.data(), 1, out.size(), file) == out.size();
     return std::fclose(file) == 0 && ok;
+}
+
+std::string yearRecording(const std::string& folder, const char* program) {
+    constexpr std::int64_t kYearBytes = std::int64_t{1} << 30;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::string path = (std::filesystem::path(folder) / "recording-1g.gnf").string();
+    if (std::filesystem::file_size(path, error) >= static_cast<std::uintmax_t>(kYearBytes) &&
+        !error)
+        return path;
+    std::printf("writing %s ...\n", path.c_str());
+    std::fflush(stdout);
+    if (!generateRecording(path, kYearBytes)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", program, path.c_str());
+        return {};
+    }
+    return path;
 }
 
 } // namespace dormivo::bench

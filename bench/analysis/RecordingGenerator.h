@@ -13,4 +13,9 @@ constexpr int kNightLines = 360000;
 // file holds at least targetBytes. False when the file cannot be written.
 bool generateRecording(const std::string& path, std::int64_t targetBytes);
 
+// The 1 GiB year of nights the benchmarks share: FOLDER/recording-1g.gnf,
+// written once (the folder made when missing). Empty, with a message on
+// stderr naming `program`, when it cannot be written.
+std::string yearRecording(const std::string& folder, const char* program);
+
 } // namespace dormivo::bench

@@ -33,7 +33,6 @@ constexpr int kProgramRuns = 11;
 constexpr double kDrawBudgetMs = 3.0;
 constexpr double kChartBudgetMs = 150.0;
 constexpr double kPageBudgetMs = 400.0;
-constexpr std::int64_t kFileBytes = std::int64_t{1} << 30;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -153,18 +152,9 @@ int main(int argc, char** argv) {
     const int zoomedWidth = *rangeCanvasWidth(client.width, zoomed.rangeStart, zoomed.rangeEnd);
     const Timing zoomedMs = drawMs(zoomed, zoomedWidth, rangeScrollX(zoomedWidth, 500), client);
 
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "recording-1g.gnf").string();
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) < static_cast<std::uintmax_t>(kFileBytes) ||
-        error) {
-        std::printf("writing %s ...\n", path.c_str());
-        std::fflush(stdout);
-        if (!bench::generateRecording(path, kFileBytes)) {
-            std::fprintf(stderr, "chart_bench: cannot write %s\n", path.c_str());
-            return 2;
-        }
-    }
+    const std::string path = bench::yearRecording(folder.string(), "chart_bench");
+    if (path.empty())
+        return 2;
     const std::string report = DORMIVO_REPORT_PATH;
     const std::string png = (folder / "chart.png").string();
     const double firstNightMs = programMs({report, "--chart", png, "--night", "1", path});

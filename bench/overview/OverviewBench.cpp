@@ -27,7 +27,6 @@ namespace {
 using namespace dormivo;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::int64_t kFileBytes = std::int64_t{1} << 30;
 constexpr int kRuns = 5;
 constexpr double kCompleteBudget = 1.5;
 constexpr double kMemoryBudgetMiB = 150;
@@ -173,18 +172,9 @@ const char* verdict(bool met) {
 
 int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : "/tmp/dormivo-bench";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "recording-1g.gnf").string();
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) < static_cast<std::uintmax_t>(kFileBytes) ||
-        error) {
-        std::printf("writing %s ...\n", path.c_str());
-        std::fflush(stdout);
-        if (!bench::generateRecording(path, kFileBytes)) {
-            std::fprintf(stderr, "overview_bench: cannot write %s\n", path.c_str());
-            return 2;
-        }
-    }
+    const std::string path = bench::yearRecording(folder.string(), "overview_bench");
+    if (path.empty())
+        return 2;
     long warmKiB = 0;
     inChild([&] { return workerRun(path); }, warmKiB); // brings the file into the cache
 

@@ -25,8 +25,6 @@ using namespace dormivo;
 
 namespace {
 
-constexpr std::int64_t kFileBytes = std::int64_t{1} << 30;
-
 long peakResidentKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -47,18 +45,9 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     const std::filesystem::path folder = argc > 1 ? argv[1] : "/tmp/dormivo-bench";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "recording-1g.gnf").string();
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) < static_cast<std::uintmax_t>(kFileBytes) ||
-        error) {
-        std::printf("writing %s ...\n", path.c_str());
-        std::fflush(stdout);
-        if (!bench::generateRecording(path, kFileBytes)) {
-            std::fprintf(stderr, "analysis_screen_bench: cannot write %s\n", path.c_str());
-            return 2;
-        }
-    }
+    const std::string path = bench::yearRecording(folder.string(), "analysis_screen_bench");
+    if (path.empty())
+        return 2;
 
     QTemporaryDir home;
     SettingsStore settings(home.filePath("Dormivo.conf"));
