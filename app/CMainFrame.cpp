@@ -88,6 +88,7 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     applyLook(appLook_);
     connect(page_, &CUnderFormView::recordingLoaded, this, &CMainFrame::showRecordingStatus);
+    connectChartPointer();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -217,10 +218,20 @@ void CMainFrame::openRecording() {
 }
 
 void CMainFrame::showRecordingStatus(const QString& path, int nights) {
-    statusBar()->showMessage(app_.strings()
-                                 .load(text::kRecordingStatus)
-                                 .arg(QDir::toNativeSeparators(path))
-                                 .arg(nights));
+    recordingStatus_ =
+        app_.strings().load(text::kRecordingStatus).arg(QDir::toNativeSeparators(path)).arg(nights);
+    statusBar()->showMessage(recordingStatus_);
+}
+
+// The readout stands in the status bar only while the pointer rests on a
+// bucket; a drag chooses the range on the page.
+void CMainFrame::connectChartPointer() {
+    if (!chart_.connectPointer)
+        return;
+    chart_.connectPointer(
+        {.hovered = [this](const QString& readout) { statusBar()->showMessage(readout); },
+         .left = [this] { statusBar()->showMessage(recordingStatus_); },
+         .dragged = [this](int from, int to) { page_->chooseDraggedRange(from, to); }});
 }
 
 void CMainFrame::showSized(QSize size) {

@@ -22,6 +22,13 @@ class NightChartView;
 class NightsOverview;
 class PageMessages;
 
+// What the pointer does on the chart, as the window hears it.
+struct ChartPointerHandlers {
+    std::function<void(const QString& readout)> hovered;
+    std::function<void()> left;
+    std::function<void(int fromBucket, int toBucket)> dragged;
+};
+
 // The chart pane: its widget and what the analysis page asks of it.
 struct ChartPane {
     QWidget* widget = nullptr;
@@ -32,6 +39,9 @@ struct ChartPane {
     std::function<void()> clearNight = {};
     // Once the pane sits in its window, before the page first loads a night.
     std::function<void()> initialUpdate = {};
+    // Hands the pointer's readout and drags to the window; none: the chart
+    // reports neither.
+    std::function<void(const ChartPointerHandlers&)> connectPointer = {};
 };
 
 // The analysis screen: a fixed window of three panes that the user cannot
@@ -81,6 +91,7 @@ private:
     void showNightsOverview();
     void openRecording();
     void showRecordingStatus(const QString& path, int nights);
+    void connectChartPointer();
 
     CDormivoApp& app_;
     PageMessages& messages_;
@@ -97,6 +108,8 @@ private:
     std::unique_ptr<QStyle> lookStyle_;
     QActionGroup* lookActions_ = nullptr;
     NightsOverview* overview_ = nullptr;
+    // The status bar's own message, shown again when the chart's readout ends.
+    QString recordingStatus_;
 };
 
 } // namespace dormivo

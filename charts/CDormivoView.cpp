@@ -1,6 +1,8 @@
 #include "CDormivoView.h"
 
+#include "BucketReadout.h"
 #include "CanvasRule.h"
+#include "ChartPointer.h"
 #include "ChartStyle.h"
 #include "DrawNight.h"
 #include "NightMarks.h"
@@ -11,17 +13,22 @@
 #include "StringTable.h"
 #include "Version.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QRubberBand>
 #include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace dormivo {
 
@@ -35,8 +42,10 @@ constexpr int kFrameScrollSize = 100;
 CDormivoView::CDormivoView(const StringTable& strings, QWidget* parent)
     : QAbstractScrollArea(parent), strings_(strings), canvasWidth_(kInitialCanvasWidth),
       pageLogFont_(pageFont()),
-      printer_(new NightPrinter([this](QPrinter& printer) { printPage(printer); }, this)) {
+      printer_(new NightPrinter([this](QPrinter& printer) { printPage(printer); }, this)),
+      rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport())) {
     setObjectName(QStringLiteral("CDormivoView"));
+    viewport()->setMouseTracking(true);
     updateScrollArea();
 }
 
@@ -195,6 +204,84 @@ void CDormivoView::copyChart() {
 
 void CDormivoView::contextMenuEvent(QContextMenuEvent* event) {
     createContextMenu()->exec(event->globalPos());
+}
+
+int CDormivoView::bucketAt(int viewX, bool* onPlot) const {
+    const PointerBucket at = pointerBucket(viewX, scrollPosition().x(), canvasWidth_);
+    if (onPlot)
+        *onPlot = at.onPlot;
+    return at.bucket;
+}
+
+void CDormivoView::reportBucketAt(int viewX) {
+    bool onPlot = false;
+    const int bucket = bucketAt(viewX, &onPlot);
+    if (onPlot && night_.bucketCount > 0)
+        emit bucketHovered(QString::fromStdString(bucketReadout(night_, bucket)));
+    else
+        emit hoverLeft();
+}
+
+bool CDormivoView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        emit hoverLeft();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+// A press only starts a drag; the range is chosen when it ends, so a click
+// that does not move chooses nothing.
+void CDormivoView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || night_.bucketCount < 1) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    const int x = event->position().toPoint().x();
+    dragFrom_ = bucketAt(x);
+    dragPressX_ = x;
+    // Escape must reach the view while the drag runs.
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+bool CDormivoView::dragMoved(int viewX) const {
+    return std::abs(viewX - dragPressX_) >= QApplication::startDragDistance();
+}
+
+void CDormivoView::mouseMoveEvent(QMouseEvent* event) {
+    const int x = event->position().toPoint().x();
+    reportBucketAt(x);
+    if (dragFrom_ && dragMoved(x)) {
+        rubberBand_->setGeometry(QRect(QPoint(std::min(x, dragPressX_), 0),
+                                       QPoint(std::max(x, dragPressX_), viewport()->height() - 1)));
+        rubberBand_->show();
+    }
+}
+
+void CDormivoView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !dragFrom_) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    const int x = event->position().toPoint().x();
+    const int from = *dragFrom_;
+    const bool moved = dragMoved(x);
+    endDrag();
+    if (moved)
+        emit rangeDragged(from, bucketAt(x));
+}
+
+void CDormivoView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && dragFrom_) {
+        endDrag();
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void CDormivoView::endDrag() {
+    dragFrom_.reset();
+    rubberBand_->hide();
 }
 
 void CDormivoView::paintEvent(QPaintEvent*) {

@@ -11,10 +11,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QMenu;
 class QPrinter;
+class QRubberBand;
 
 namespace dormivo {
 
@@ -27,6 +29,9 @@ class StringTable;
 // the canvas is and where to scroll, and reads back the marks of the
 // head-on-pillow stretch after a synchronous repaint. It prints the chosen
 // range as one landscape page, and its context menu copies the chart.
+// Resting the pointer on the chart reports the bucket under it, and a drag
+// across it reports the buckets it ran between; the page and the window
+// decide what to do with them.
 class CDormivoView : public QAbstractScrollArea, public NightChartView {
     Q_OBJECT
 
@@ -86,6 +91,14 @@ public:
     // Context menu 119: Cut, Copy (the chart as shown, as a picture) and Paste.
     std::unique_ptr<QMenu> createContextMenu();
 
+signals:
+    // The readout of the bucket under the pointer.
+    void bucketHovered(const QString& text);
+    // The pointer left the chart, or rests where no night is drawn.
+    void hoverLeft();
+    // A drag ended between these two buckets, in the order it ran.
+    void rangeDragged(int fromBucket, int toBucket);
+
 public slots:
     // The File menu's Print (and the analysis page's Print button), Print
     // Preview and Print Setup.
@@ -99,6 +112,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The area the scroll bars reach over: what the window gives the view
@@ -106,6 +124,10 @@ private:
     QSize scrollSize() const;
     void updateScrollArea();
     void recordMarks(int first, int last);
+    int bucketAt(int viewX, bool* onPlot = nullptr) const;
+    void reportBucketAt(int viewX);
+    bool dragMoved(int viewX) const;
+    void endDrag();
 
     const StringTable& strings_;
     NightBuckets night_;
@@ -117,6 +139,10 @@ private:
     FooterTexts footerTexts_;
     ChartCaptions captions_;
     NightPrinter* printer_;
+    // The pressed bucket and the pointer's x there while a drag runs.
+    std::optional<int> dragFrom_;
+    int dragPressX_ = 0;
+    QRubberBand* rubberBand_;
 };
 
 } // namespace dormivo

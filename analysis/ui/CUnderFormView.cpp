@@ -3,6 +3,7 @@
 #include "AnalysisPageLayout.h"
 #include "Artwork.h"
 #include "CExplanDlg.h"
+#include "DraggedRange.h"
 #include "FixedTexts.h"
 #include "PageFont.h"
 #include "PageMessages.h"
@@ -229,6 +230,17 @@ void CUnderFormView::OnEndChosen() {
     endChanged_ = true;
     RefreshAnalysis(false);
     update();
+}
+
+void CUnderFormView::chooseDraggedRange(int fromBucket, int toBucket) {
+    const RangeEntries range =
+        draggedRange(session_.startEntries(), session_.endEntries(), fromBucket, toBucket);
+    if (range.startEntry < 0 || range.endEntry < 0)
+        return;
+    startSelector_->setCurrentIndex(range.startEntry);
+    OnStartChosen();
+    endSelector_->setCurrentIndex(range.endEntry);
+    OnEndChosen();
 }
 
 void CUnderFormView::updateTotalsLabels() {

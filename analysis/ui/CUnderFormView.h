@@ -51,6 +51,10 @@ public:
     void chooseNight(int index);
     void OnStartChosen();
     void OnEndChosen();
+    // A drag across the chart between two buckets: the Start and End
+    // selectors take the nearest entries and the page refreshes as when the
+    // user chooses them there.
+    void chooseDraggedRange(int fromBucket, int toBucket);
     void RefreshAnalysis(bool fullWidth);
 
     const AnalysisSession& session() const { return session_; }

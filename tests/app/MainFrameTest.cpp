@@ -54,9 +54,13 @@ struct FrameRig {
 
     CMainFrame& frame() {
         if (!frame_) {
-            frame_ = std::make_unique<CMainFrame>(app, messages, [](QWidget* parent) {
+            frame_ = std::make_unique<CMainFrame>(app, messages, [this](QWidget* parent) {
                 auto* chart = new BlankChart(parent);
-                return ChartPane{chart, chart};
+                return ChartPane{.widget = chart,
+                                 .chart = chart,
+                                 .connectPointer = [this](const ChartPointerHandlers& handlers) {
+                                     pointer = handlers;
+                                 }};
             });
         }
         return *frame_;
@@ -70,6 +74,8 @@ struct FrameRig {
                                          .defaultRecording = dir.filePath("night.gnf"),
                                          .logPath = dir.filePath("log")}};
     RecordedMessages messages;
+    // What the window asked the chart to report the pointer to.
+    ChartPointerHandlers pointer;
     std::unique_ptr<CMainFrame> frame_;
 };
 
@@ -89,6 +95,27 @@ TEST(MainFrame, FixedPanesUnderTheTitleAndTheRecordingInTheStatusBar) {
     EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("2 nights")));
     EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(frame.minimumSize(), frame.maximumSize()) << "no resizing border";
+}
+
+TEST(MainFrame, TheChartReadoutStandsInTheStatusBarUntilThePointerLeavesAndADragChoosesTheRange) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1360, 900));
+    const QString recording = frame.statusBar()->currentMessage();
+    ASSERT_TRUE(rig.pointer.hovered && rig.pointer.left && rig.pointer.dragged);
+    rig.pointer.hovered(QStringLiteral("[22:00:00]  Bucket 0"));
+    EXPECT_EQ(frame.statusBar()->currentMessage(), QStringLiteral("[22:00:00]  Bucket 0"));
+    rig.pointer.left();
+    EXPECT_EQ(frame.statusBar()->currentMessage(), recording);
+
+    QComboBox* start = frame.page()->findChild<QComboBox*>(QStringLiteral("ctl820"));
+    QComboBox* end = frame.page()->findChild<QComboBox*>(QStringLiteral("ctl821"));
+    ASSERT_EQ(end->count(), 2) << "the one-bucket night: its entry and the last bucket";
+    start->setCurrentIndex(-1);
+    end->setCurrentIndex(-1);
+    rig.pointer.dragged(5, 0);
+    EXPECT_EQ(start->currentIndex(), 0);
+    EXPECT_EQ(end->currentIndex(), 1);
 }
 
 TEST(MainFrame, SplitterBarsNeitherMoveNorChangeThePointer) {

@@ -1,0 +1,103 @@
+#include "ChartPointer.h"
+#include "BucketReadout.h"
+#include "CanvasRule.h"
+#include "ChartGeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace dormivo {
+namespace {
+
+// Every bucket drawn on a canvas maps back from the x it is drawn at, and the
+// pixel just before that x still belongs to the bucket before it.
+void expectEveryBucketFound(int canvasWidth, int scrollX) {
+    const ChartGeometry g({0, 0, 1270, 560}, canvasWidth);
+    for (int k = 0; k < kChartPositions; ++k) {
+        const int viewX = g.x(k + 1) - scrollX;
+        const PointerBucket at = pointerBucket(viewX, scrollX, canvasWidth);
+        ASSERT_TRUE(at.onPlot) << "bucket " << k << " canvas " << canvasWidth;
+        ASSERT_EQ(at.bucket, k) << "canvas " << canvasWidth;
+        if (k > 0 && g.x(k) < g.x(k + 1)) {
+            ASSERT_EQ(pointerBucket(viewX - 1, scrollX, canvasWidth).bucket, k - 1);
+        }
+    }
+}
+
+TEST(ChartPointer, EveryBucketOfWholeNightAndZoomedCanvasesMapsBack) {
+    const int client = 1270;
+    expectEveryBucketFound(wholeNightCanvasWidth(client), 0);
+    // A range of 100 buckets from bucket 400, scrolled to its start as the
+    // analysis page leaves it; and scrolled on further by hand.
+    const int zoomed = *rangeCanvasWidth(client, 400, 500);
+    expectEveryBucketFound(zoomed, rangeScrollX(zoomed, 400));
+    expectEveryBucketFound(zoomed, rangeScrollX(zoomed, 400) + 3777);
+    // The widest canvas: one bucket's range.
+    const int widest = *rangeCanvasWidth(client, 700, 701);
+    expectEveryBucketFound(widest, rangeScrollX(widest, 700));
+}
+
+TEST(ChartPointer, ZoomedCanvasScrolledToTheRangeStartShowsItTwentyPixelsIn) {
+    const int zoomed = *rangeCanvasWidth(1270, 400, 500);
+    const int scrollX = rangeScrollX(zoomed, 400);
+    EXPECT_EQ(pointerBucket(20, scrollX, zoomed).bucket, 399);
+    EXPECT_EQ(pointerBucket(1250, scrollX, zoomed).bucket, 499);
+}
+
+TEST(ChartPointer, OffThePlotTheNearestEndIsKept) {
+    const int canvas = wholeNightCanvasWidth(1270);
+    struct Case {
+        int viewX;
+        int bucket;
+        bool onPlot;
+    };
+    const Case cases[] = {{-50, 0, false},    {0, 0, false},      {20, 0, false},
+                          {21, 0, true},      {1248, 1199, true}, {1249, 1199, false},
+                          {5000, 1199, false}};
+    for (const Case& c : cases) {
+        const PointerBucket at = pointerBucket(c.viewX, 0, canvas);
+        EXPECT_EQ(at.bucket, c.bucket) << "x " << c.viewX;
+        EXPECT_EQ(at.onPlot, c.onPlot) << "x " << c.viewX;
+    }
+    EXPECT_FALSE(pointerBucket(100, 0, 40).onPlot) << "a canvas with no plot span";
+}
+
+NightBuckets readoutNight() {
+    NightBuckets night;
+    const struct {
+        int level;
+        const char* mask;
+        int action;
+        const char* label;
+    } buckets[] = {{3, "a05", 1, "[22:31:40]"},
+                   {0, "0", 0, "[22:32:10]"},
+                   {8, "fff", 8, "[22:32:40]"},
+                   {5, "800", 2, "[22:33:10]"}};
+    for (const auto& b : buckets) {
+        const int k = night.bucketCount++;
+        night.snoreLevels[k] = b.level;
+        std::string(b.mask).copy(night.sensorMaskTexts[k].data(), 3);
+        night.actionStates[k] = b.action;
+        night.timeLabels[k] = b.label;
+    }
+    return night;
+}
+
+TEST(BucketReadout, SaysWhatABucketHoldsOrWhyItHoldsNothing) {
+    const NightBuckets night = readoutNight();
+    const struct {
+        int bucket;
+        const char* text;
+    } cases[] = {
+        {0, "[22:31:40]  Bucket 0: snoring level 3, sensor cells 0 2 9 11, pillow action 1"},
+        {1, "[22:32:10]  Bucket 1: snoring level 0, sensor cells none, pillow action 0"},
+        {2, "[22:32:40]  Bucket 2: pillow link lost, no data"},
+        {3, "[22:33:10]  Bucket 3: snoring level 5, sensor cells 11, pillow action 2"},
+        {4, "Bucket 4: empty, past the end of the night"},
+        {1199, "Bucket 1199: empty, past the end of the night"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bucketReadout(night, c.bucket), c.text);
+}
+
+} // namespace
+} // namespace dormivo
