@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -108,6 +109,9 @@ void CDormivoView::showRange(bool fullWidth, bool scrollToRange) {
     if (placement.scrollX)
         ScrollToPosition({*placement.scrollX, 1});
     redrawNow();
+    // The night or its scale changed under a resting pointer.
+    if (viewport()->underMouse())
+        reportBucketAt(viewport()->mapFromGlobal(QCursor::pos()).x());
 }
 
 // The marks are taken from the night the way the drawing takes them, so a
