@@ -43,7 +43,7 @@ def night_lines(rng, start, share, answered):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) not in (2, 3) or sys.argv[1].startswith("-"):
         sys.exit(__doc__)
     nights = int(sys.argv[2]) if len(sys.argv) == 3 else 30
     rng = random.Random(17)
