@@ -93,7 +93,7 @@ constexpr Entry kEnglish[] = {
     {554, "P&rint Setup..."},
     {555, "E&xit"},
     // %1 the recording file, %2 the number of nights in it.
-    {556, "%1 - %2 nights"},
+    {556, "%1 - nights: %2"},
     {557, "&View"},
     {558, "&Look"},
     {559, "&Help"},
@@ -111,8 +111,8 @@ constexpr Entry kEnglish[] = {
     // %1 the night's label, %2 and %3 the range, %4 TAS, %5 TPA, %6 effectiveness.
     {576, "%1\nRange: %2 - %3\nTAS: %4\nTPA: %5\nEffectiveness: %6"},
     // %1 the number of nights read so far.
-    {577, "%1 nights read..."},
-    {578, "Cancelled: %1 nights read"},
+    {577, "Nights read: %1..."},
+    {578, "Cancelled; nights read: %1"},
     {579, "Cancel"},
 };
 

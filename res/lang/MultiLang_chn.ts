@@ -335,8 +335,8 @@
     </message>
     <message>
         <source>556</source>
-        <extracomment>%1 - %2 nights</extracomment>
-        <translation>%1 - %2 个夜晚</translation>
+        <extracomment>%1 - nights: %2</extracomment>
+        <translation>%1 - 夜晚数：%2</translation>
     </message>
     <message>
         <source>557</source>
@@ -418,12 +418,12 @@ TPA：%5
     </message>
     <message>
         <source>577</source>
-        <extracomment>%1 nights read...</extracomment>
+        <extracomment>Nights read: %1...</extracomment>
         <translation>已读取 %1 个夜晚...</translation>
     </message>
     <message>
         <source>578</source>
-        <extracomment>Cancelled: %1 nights read</extracomment>
+        <extracomment>Cancelled; nights read: %1</extracomment>
         <translation>已取消：已读取 %1 个夜晚</translation>
     </message>
     <message>

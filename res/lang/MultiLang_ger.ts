@@ -335,8 +335,8 @@
     </message>
     <message>
         <source>556</source>
-        <extracomment>%1 - %2 nights</extracomment>
-        <translation>%1 - %2 Nächte</translation>
+        <extracomment>%1 - nights: %2</extracomment>
+        <translation>%1 - Nächte: %2</translation>
     </message>
     <message>
         <source>557</source>
@@ -418,13 +418,13 @@ Wirksamkeit: %6</translation>
     </message>
     <message>
         <source>577</source>
-        <extracomment>%1 nights read...</extracomment>
-        <translation>%1 Nächte gelesen...</translation>
+        <extracomment>Nights read: %1...</extracomment>
+        <translation>Gelesene Nächte: %1...</translation>
     </message>
     <message>
         <source>578</source>
-        <extracomment>Cancelled: %1 nights read</extracomment>
-        <translation>Abgebrochen: %1 Nächte gelesen</translation>
+        <extracomment>Cancelled; nights read: %1</extracomment>
+        <translation>Abgebrochen; gelesene Nächte: %1</translation>
     </message>
     <message>
         <source>579</source>

@@ -92,7 +92,7 @@ TEST(MainFrame, FixedPanesUnderTheTitleAndTheRecordingInTheStatusBar) {
     EXPECT_GE(frame.page()->height(), 134);
     EXPECT_EQ(frame.axisPane()->width(), 80);
     EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("night.gnf")));
-    EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("2 nights")));
+    EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("nights: 2")));
     EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(frame.minimumSize(), frame.maximumSize()) << "no resizing border";
 }

@@ -106,7 +106,7 @@ TEST_F(Overview, NightsWithoutFiguresAreMarkedNotDrawnAsZero) {
     EXPECT_EQ(overview.nightTip(0), "[2013-06-01 22:30:15]\nRange: [22:30:15] - [22:32:15]\n"
                                     "TAS: 60s\nTPA: 90s\nEffectiveness: 33%");
     EXPECT_EQ(overview.findChild<QLabel*>(QStringLiteral("overviewStatus"))->text(),
-              fixture("refused_and_empty.gnf") + " - 4 nights");
+              fixture("refused_and_empty.gnf") + " - nights: 4");
     EXPECT_FALSE(overview.running());
 }
 
