@@ -1,5 +1,6 @@
 #include "AnalysisFixtures.h"
 #include "Report.h"
+#include "ReportRun.h"
 
 #include <gtest/gtest.h>
 
@@ -16,28 +17,10 @@
 namespace dormivo {
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::ReportOutcome;
 
 Outcome report(const std::vector<std::string>& args) {
-    Outcome o;
-    char* outText = nullptr;
-    char* errText = nullptr;
-    std::size_t outSize = 0;
-    std::size_t errSize = 0;
-    std::FILE* out = open_memstream(&outText, &outSize);
-    std::FILE* err = open_memstream(&errText, &errSize);
-    o.code = runReport(args, out, err);
-    std::fclose(out);
-    std::fclose(err);
-    o.out.assign(outText, outSize);
-    o.err.assign(errText, errSize);
-    std::free(outText);
-    std::free(errText);
-    return o;
+    return test::runReportCollecting(args);
 }
 
 // Standard input taken from another descriptor until it goes out of scope.

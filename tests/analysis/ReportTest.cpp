@@ -1,6 +1,7 @@
 #include "Report.h"
 #include "AnalysisFixtures.h"
 #include "ReportOptions.h"
+#include "ReportRun.h"
 
 #include <gtest/gtest.h>
 
@@ -14,29 +15,10 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-struct Outcome {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::ReportOutcome;
 
-// Runs the report in-process and collects what it writes.
 Outcome report(const Args& args) {
-    Outcome o;
-    char* outText = nullptr;
-    char* errText = nullptr;
-    std::size_t outSize = 0;
-    std::size_t errSize = 0;
-    std::FILE* out = open_memstream(&outText, &outSize);
-    std::FILE* err = open_memstream(&errText, &errSize);
-    o.code = runReport(args, out, err);
-    std::fclose(out);
-    std::fclose(err);
-    o.out.assign(outText, outSize);
-    o.err.assign(errText, errSize);
-    std::free(outText);
-    std::free(errText);
-    return o;
+    return test::runReportCollecting(args);
 }
 
 // The report names the file as given; the golden files name it bare.
