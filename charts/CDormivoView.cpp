@@ -139,10 +139,6 @@ void CDormivoView::setChartSeries(const NightBuckets& night, int rangeStart, int
                    night.sensorMaskTexts, night.actionStates, night.timeLabels);
 }
 
-void CDormivoView::setFooterTexts(const ChartFooterTexts& texts) {
-    footerTexts_ = {texts.night, texts.start, texts.end, texts.tas, texts.tpa, texts.er};
-}
-
 void CDormivoView::showNight(bool fullWidth, bool scrollToRange) {
     showRange(fullWidth, scrollToRange);
 }

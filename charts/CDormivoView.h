@@ -80,7 +80,7 @@ public:
 
     // What the analysis page asks of the chart.
     void setChartSeries(const NightBuckets& night, int rangeStart, int rangeEnd) override;
-    void setFooterTexts(const ChartFooterTexts& texts) override;
+    void setFooterTexts(const FooterTexts& texts) override { footerTexts_ = texts; }
     void showNight(bool fullWidth, bool scrollToRange) override;
     void printNight() override;
 

@@ -1,20 +1,9 @@
 #pragma once
 
+#include "FooterTexts.h"
 #include "NightBuckets.h"
 
-#include <QString>
-
 namespace dormivo {
-
-// The texts the analysis page hands to the chart for its printed footer.
-struct ChartFooterTexts {
-    QString night;
-    QString start;
-    QString end;
-    QString tas;
-    QString tpa;
-    QString er;
-};
 
 // What the analysis page asks of the night chart beside it.
 class NightChartView {
@@ -23,7 +12,7 @@ public:
 
     // The chart keeps its own copy of the night and the range.
     virtual void setChartSeries(const NightBuckets& night, int rangeStart, int rangeEnd) = 0;
-    virtual void setFooterTexts(const ChartFooterTexts& texts) = 0;
+    virtual void setFooterTexts(const FooterTexts& texts) = 0;
     // Lays the night out over the view's width (fullWidth) or the chosen range
     // over it, scrolls to the range when it was just changed, and repaints.
     virtual void showNight(bool fullWidth, bool scrollToRange) = 0;

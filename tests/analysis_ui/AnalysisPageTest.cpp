@@ -33,7 +33,7 @@ struct RecordingChart final : NightChartView {
         rangeStart = start;
         rangeEnd = end;
     }
-    void setFooterTexts(const ChartFooterTexts& texts) override { footer = texts; }
+    void setFooterTexts(const FooterTexts& texts) override { footer = texts; }
     void showNight(bool fullWidth, bool scrollToRange) override {
         shown.push_back({fullWidth, scrollToRange, rangeStart, rangeEnd});
     }
@@ -42,7 +42,7 @@ struct RecordingChart final : NightChartView {
     int bucketCount = -1;
     int rangeStart = -1;
     int rangeEnd = -1;
-    ChartFooterTexts footer;
+    FooterTexts footer;
     std::vector<Shown> shown;
     int printed = 0;
 };
@@ -139,8 +139,8 @@ TEST_F(AnalysisPage, FirstShowingChoosesTheLastNightCutToTheHeadOnPillowStretch)
     EXPECT_TRUE(chart.shown[chart.shown.size() - 3].fullWidth) << "the whole night drawn first";
     EXPECT_TRUE(chart.shown.back().scrollToRange);
     EXPECT_FALSE(chart.shown.back().fullWidth);
-    EXPECT_EQ(chart.footer.night, "[2013-05-09 23:00:00]");
-    EXPECT_EQ(chart.footer.tas, "30s");
+    EXPECT_EQ(chart.footer.nightText, "[2013-05-09 23:00:00]");
+    EXPECT_EQ(chart.footer.tasText, "30s");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(selector(812)->isVisible());
     EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("ctl1058"))->isVisible());
@@ -155,7 +155,7 @@ TEST_F(AnalysisPage, ChoosingAnEarlierNightTakesThatNightsOwnStretch) {
     EXPECT_EQ(label(1064), "90s");
     EXPECT_EQ(label(1058), "33%");
     EXPECT_EQ(chart.bucketCount, 5);
-    EXPECT_EQ(chart.footer.start.left(10), "[22:30:15]");
+    EXPECT_EQ(chart.footer.startText.left(10), "[22:30:15]");
 }
 
 TEST_F(AnalysisPage, ANightChosenFromElsewhereShowsWhatTheUsersChoiceShows) {
@@ -167,8 +167,8 @@ TEST_F(AnalysisPage, ANightChosenFromElsewhereShowsWhatTheUsersChoiceShows) {
                            label(1063),
                            label(1064),
                            label(1058),
-                           chart.footer.start,
-                           chart.footer.end,
+                           chart.footer.startText,
+                           chart.footer.endText,
                            QString::number(chart.shown.size())};
     };
     for (int night : {0, 1, 2}) {

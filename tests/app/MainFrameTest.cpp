@@ -34,7 +34,7 @@ namespace {
 struct BlankChart final : QWidget, NightChartView {
     using QWidget::QWidget;
     void setChartSeries(const NightBuckets&, int, int) override {}
-    void setFooterTexts(const ChartFooterTexts&) override {}
+    void setFooterTexts(const FooterTexts&) override {}
     void showNight(bool, bool) override {}
     void printNight() override {}
 };
