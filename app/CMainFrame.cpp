@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -86,6 +87,11 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
 
     buildMenu();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    // A standing label, not a message: a menu's status tips would wipe a
+    // message out, and the readout only covers the label while it shows.
+    recordingStatus_ = new QLabel(statusBar());
+    recordingStatus_->setObjectName(QStringLiteral("recordingStatus"));
+    statusBar()->addWidget(recordingStatus_, 1);
     applyLook(appLook_);
     connect(page_, &CUnderFormView::recordingLoaded, this, &CMainFrame::showRecordingStatus);
     connectChartPointer();
@@ -218,9 +224,10 @@ void CMainFrame::openRecording() {
 }
 
 void CMainFrame::showRecordingStatus(const QString& path, int nights) {
-    recordingStatus_ =
-        app_.strings().load(text::kRecordingStatus).arg(QDir::toNativeSeparators(path)).arg(nights);
-    statusBar()->showMessage(recordingStatus_);
+    recordingStatus_->setText(app_.strings()
+                                  .load(text::kRecordingStatus)
+                                  .arg(QDir::toNativeSeparators(path))
+                                  .arg(nights));
 }
 
 // The readout stands in the status bar only while the pointer rests on a
@@ -230,7 +237,7 @@ void CMainFrame::connectChartPointer() {
         return;
     chart_.connectPointer(
         {.hovered = [this](const QString& readout) { statusBar()->showMessage(readout); },
-         .left = [this] { statusBar()->showMessage(recordingStatus_); },
+         .left = [this] { statusBar()->clearMessage(); },
          .dragged = [this](int from, int to) { page_->chooseDraggedRange(from, to); }});
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QActionGroup;
 class QStyle;
 
@@ -109,7 +110,7 @@ private:
     QActionGroup* lookActions_ = nullptr;
     NightsOverview* overview_ = nullptr;
     // The status bar's own message, shown again when the chart's readout ends.
-    QString recordingStatus_;
+    QLabel* recordingStatus_ = nullptr;
 };
 
 } // namespace dormivo

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QSplitterHandle>
@@ -38,6 +39,11 @@ struct BlankChart final : QWidget, NightChartView {
     void showNight(bool, bool) override {}
     void printNight() override {}
 };
+
+// The recording and night count the status bar shows between readouts.
+QString recordingStatus(const CMainFrame& frame) {
+    return frame.statusBar()->findChild<QLabel*>(QStringLiteral("recordingStatus"))->text();
+}
 
 struct FrameRig {
     explicit FrameRig(int storedLook = SettingsStore::kDefaultApplicationLook) {
@@ -91,8 +97,12 @@ TEST(MainFrame, FixedPanesUnderTheTitleAndTheRecordingInTheStatusBar) {
     EXPECT_LE(frame.innerSplitter()->height(), chartRowHeight(screenHeight));
     EXPECT_GE(frame.page()->height(), 134);
     EXPECT_EQ(frame.axisPane()->width(), 80);
-    EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("night.gnf")));
-    EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("nights: 2")));
+    const QString status = recordingStatus(frame);
+    EXPECT_TRUE(status.contains(QStringLiteral("night.gnf")));
+    EXPECT_TRUE(status.contains(QStringLiteral("nights: 2")));
+    EXPECT_TRUE(
+        frame.statusBar()->findChild<QLabel*>(QStringLiteral("recordingStatus"))->isVisible())
+        << "a menu's status tips cannot wipe it out";
     EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(frame.minimumSize(), frame.maximumSize()) << "no resizing border";
 }
@@ -101,12 +111,15 @@ TEST(MainFrame, TheChartReadoutStandsInTheStatusBarUntilThePointerLeavesAndADrag
     FrameRig rig;
     CMainFrame& frame = rig.frame();
     frame.showSized(QSize(1360, 900));
-    const QString recording = frame.statusBar()->currentMessage();
+    const QString recording = recordingStatus(frame);
     ASSERT_TRUE(rig.pointer.hovered && rig.pointer.left && rig.pointer.dragged);
     rig.pointer.hovered(QStringLiteral("[22:00:00]  Bucket 0"));
     EXPECT_EQ(frame.statusBar()->currentMessage(), QStringLiteral("[22:00:00]  Bucket 0"));
     rig.pointer.left();
-    EXPECT_EQ(frame.statusBar()->currentMessage(), recording);
+    EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(recordingStatus(frame), recording);
+    EXPECT_TRUE(
+        frame.statusBar()->findChild<QLabel*>(QStringLiteral("recordingStatus"))->isVisible());
 
     QComboBox* start = frame.page()->findChild<QComboBox*>(QStringLiteral("ctl820"));
     QComboBox* end = frame.page()->findChild<QComboBox*>(QStringLiteral("ctl821"));
