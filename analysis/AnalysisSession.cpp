@@ -1,4 +1,4 @@
-#include "AnalysisSession.h"
+#include "analysis/AnalysisSession.h"
 
 #include <sys/stat.h>
 

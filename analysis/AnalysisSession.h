@@ -1,10 +1,10 @@
 #pragma once
 
-#include "NightBuckets.h"
-#include "NightList.h"
-#include "NightMarks.h"
-#include "NightTotals.h"
-#include "RecordingReader.h"
+#include "analysis/NightBuckets.h"
+#include "analysis/NightList.h"
+#include "analysis/NightMarks.h"
+#include "analysis/NightTotals.h"
+#include "analysis/RecordingReader.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
-#include "DraggedRange.h"
+#include "analysis/DraggedRange.h"
 
-#include "NightBuckets.h"
+#include "analysis/NightBuckets.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "LineFeeder.h"
+#include "analysis/LineFeeder.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "NightBuckets.h"
+#include "analysis/NightBuckets.h"
 
-#include "FixedTexts.h"
+#include "platform/FixedTexts.h"
 
 #include <charconv>
 

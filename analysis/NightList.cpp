@@ -1,4 +1,4 @@
-#include "NightList.h"
+#include "analysis/NightList.h"
 
 #include <algorithm>
 #include <cstring>
@@ -94,19 +94,6 @@ bool NightScanner::scan(const ByteSource& source, const OnNight& onNight, const 
         std::memmove(block - carry, data + done, carry);
         offset += got;
     }
-}
-
-std::vector<singlenight> listNightsInText(std::string_view fileText) {
-    std::vector<singlenight> nights;
-    bool stopped = false;
-    scanMarkers(
-        fileText.data(), fileText.size(), 0, true,
-        [&](const singlenight& n) {
-            nights.push_back(n);
-            return true;
-        },
-        nullptr, &stopped);
-    return nights;
 }
 
 } // namespace dormivo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteSource.h"
+#include "analysis/ByteSource.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,8 +55,5 @@ private:
     std::size_t blockSize_;
     std::vector<char> buffer_;
 };
-
-// The nights of a recording held in memory.
-std::vector<singlenight> listNightsInText(std::string_view fileText);
 
 } // namespace dormivo

@@ -1,4 +1,4 @@
-#include "NightMarks.h"
+#include "analysis/NightMarks.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "NightParser.h"
+#include "analysis/NightParser.h"
 
-#include "SampleLine.h"
+#include "analysis/SampleLine.h"
 
 #include <cstring>
 #include <string>
@@ -150,12 +150,6 @@ void NightParser::finish() {
     out_.buckets.rangeStart = 0;
     out_.buckets.rangeEnd = last;
     out_.status = NightStatus::Ok;
-}
-
-void ParseNight(std::string_view nightText, const LocalDateTime& nightDate, ParsedNight& out) {
-    NightParser parser(out, nightDate);
-    parser.feed(nightText.data(), nightText.data() + nightText.size());
-    parser.finish();
 }
 
 } // namespace dormivo

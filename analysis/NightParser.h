@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NightBuckets.h"
-#include "SampleDating.h"
+#include "analysis/NightBuckets.h"
+#include "analysis/SampleDating.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,8 +50,5 @@ private:
     int linesAfterOpener_ = 0;
     int snoringLines_ = 0;
 };
-
-// Parses a night's text held in memory (header line first) into `out`.
-void ParseNight(std::string_view nightText, const LocalDateTime& nightDate, ParsedNight& out);
 
 } // namespace dormivo

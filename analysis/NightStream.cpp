@@ -1,7 +1,7 @@
-#include "NightStream.h"
+#include "analysis/NightStream.h"
 
-#include "NightParser.h"
-#include "SampleDating.h"
+#include "analysis/NightParser.h"
+#include "analysis/SampleDating.h"
 
 #include <optional>
 

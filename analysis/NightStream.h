@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ByteSource.h"
-#include "LineFeeder.h"
-#include "NightBuckets.h"
-#include "NightList.h"
+#include "analysis/ByteSource.h"
+#include "analysis/LineFeeder.h"
+#include "analysis/NightBuckets.h"
+#include "analysis/NightList.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "NightSummary.h"
+#include "analysis/NightSummary.h"
 
 #include <algorithm>
 #include <string_view>

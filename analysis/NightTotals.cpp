@@ -1,4 +1,4 @@
-#include "NightTotals.h"
+#include "analysis/NightTotals.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "RecordingReader.h"
+#include "analysis/RecordingReader.h"
 
-#include "NightParser.h"
-#include "SampleDating.h"
+#include "analysis/NightParser.h"
+#include "analysis/SampleDating.h"
 
 #include <algorithm>
 #include <cerrno>

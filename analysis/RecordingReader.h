@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LineFeeder.h"
-#include "NightBuckets.h"
-#include "NightList.h"
-#include "NightStream.h"
+#include "analysis/LineFeeder.h"
+#include "analysis/NightBuckets.h"
+#include "analysis/NightList.h"
+#include "analysis/NightStream.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "SampleDating.h"
+#include "analysis/SampleDating.h"
 
 namespace dormivo {
 

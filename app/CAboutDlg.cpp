@@ -1,10 +1,10 @@
-#include "CAboutDlg.h"
+#include "app/CAboutDlg.h"
 
-#include "Artwork.h"
-#include "DialogUnits.h"
-#include "PageFont.h"
-#include "SvgFrame.h"
-#include "Version.h"
+#include "platform/Version.h"
+#include "ui/Artwork.h"
+#include "ui/DialogUnits.h"
+#include "ui/PageFont.h"
+#include "ui/SvgFrame.h"
 
 #include <QLabel>
 #include <QPushButton>

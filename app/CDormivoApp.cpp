@@ -1,16 +1,16 @@
-#include "CDormivoApp.h"
+#include "app/CDormivoApp.h"
 
-#include "CRecordCtlDlg.h"
-#include "Clock.h"
-#include "FixedTexts.h"
-#include "LanguageChoice.h"
-#include "MonitoringContext.h"
-#include "OperationLog.h"
-#include "RecordingFile.h"
-#include "SettingsStore.h"
-#include "SingleInstance.h"
-#include "StringTable.h"
-#include "UserDataPaths.h"
+#include "platform/Clock.h"
+#include "platform/FixedTexts.h"
+#include "platform/LanguageChoice.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "platform/StringTable.h"
+#include "platform/UserDataPaths.h"
+#include "recording/OperationLog.h"
+#include "recording/RecordingFile.h"
+#include "recording/ui/CRecordCtlDlg.h"
+#include "recording/ui/MonitoringContext.h"
 
 #include <QGuiApplication>
 #include <QLocale>

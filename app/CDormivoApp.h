@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AnalysisWindow.h"
-#include "AppBrushes.h"
-#include "LinkShared.h"
-#include "PageVisit.h"
-#include "ScheduleValues.h"
-#include "WindowSizeClass.h"
+#include "app/AnalysisWindow.h"
+#include "app/PageVisit.h"
+#include "layout/WindowSizeClass.h"
+#include "link/LinkShared.h"
+#include "recording/ScheduleValues.h"
+#include "ui/AppBrushes.h"
 
 #include <QFont>
 #include <QString>

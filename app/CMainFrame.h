@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnalysisWindow.h"
-#include "Looks.h"
+#include "app/AnalysisWindow.h"
+#include "ui/Looks.h"
 
 #include <QMainWindow>
 

@@ -1,4 +1,4 @@
-#include "CMySplitterWnd.h"
+#include "app/CMySplitterWnd.h"
 
 #include <QSplitterHandle>
 

@@ -1,8 +1,8 @@
-#include "CNewFormView.h"
+#include "app/CNewFormView.h"
 
-#include "AxisPaneGeometry.h"
-#include "PageFont.h"
-#include "StringTable.h"
+#include "layout/AxisPaneGeometry.h"
+#include "platform/StringTable.h"
+#include "ui/PageFont.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
-#include "MainFrameFactory.h"
+#include "app/MainFrameFactory.h"
 
-#include "CDormivoApp.h"
-#include "CDormivoView.h"
-#include "CMainFrame.h"
-#include "PageMessages.h"
+#include "app/CDormivoApp.h"
+#include "app/CMainFrame.h"
+#include "charts/CDormivoView.h"
+#include "ui/PageMessages.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
-#include "CDormivoApp.h"
-#include "Clock.h"
-#include "CommandLine.h"
-#include "MainFrameFactory.h"
-#include "QtTranslations.h"
-#include "SettingsStore.h"
-#include "Version.h"
+#include "app/CDormivoApp.h"
+#include "app/MainFrameFactory.h"
+#include "platform/Clock.h"
+#include "platform/CommandLine.h"
+#include "platform/QtTranslations.h"
+#include "platform/SettingsStore.h"
+#include "platform/Version.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "BucketReadout.h"
+#include "charts/BucketReadout.h"
 
-#include "ChartGeometry.h"
+#include "charts/ChartGeometry.h"
 
 namespace dormivo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NightBuckets.h"
+#include "analysis/NightBuckets.h"
 
 #include <string>
 

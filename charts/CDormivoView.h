@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChartCaptions.h"
-#include "FooterTexts.h"
-#include "NightBuckets.h"
-#include "NightChartView.h"
+#include "analysis/NightBuckets.h"
+#include "charts/ChartCaptions.h"
+#include "charts/FooterTexts.h"
+#include "charts/NightChartView.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "ChartCaptions.h"
+#include "charts/ChartCaptions.h"
 
-#include "StringTable.h"
+#include "platform/StringTable.h"
 
 namespace dormivo {
 

@@ -1,4 +1,4 @@
-#include "ChartFonts.h"
+#include "charts/ChartFonts.h"
 
 #include <QFontDatabase>
 

@@ -1,4 +1,4 @@
-#include "ChartGeometry.h"
+#include "charts/ChartGeometry.h"
 
 #include <cstdint>
 
@@ -14,12 +14,7 @@ int truncated(float value) {
 
 ChartGeometry::ChartGeometry(const ChartRect& client, int canvasWidth)
     : client_(client), canvasWidth_(canvasWidth), ch_(client.height()),
-      u_(((ch_ - 4) * 28) / 29 - 4), h_(u_ - client.top - 16), b_(h_ / kChartRows),
-      s_(canvasWidth - 40) {}
-
-int ChartGeometry::rowY(int row) const {
-    return u_ - (row * h_) / kChartRows - 12;
-}
+      rows_(chartRows(client.top, ch_)), b_(rows_.rowsHeight / kChartRows), s_(canvasWidth - 40) {}
 
 // Zoomed canvases reach millions of pixels, so the product needs 64 bits.
 int ChartGeometry::x(int counter) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/ChartRows.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -16,15 +18,6 @@ struct ChartRect {
     int height() const { return bottom - top; }
 };
 
-// Rows of the three bands: 0..7 the pillow action, 8..19 the head position,
-// 20..25 the snoring level; 0 is the time axis, 8 and 20 the band separators.
-constexpr int kChartRows = 26;
-constexpr int kHeadBandRow = 8;
-constexpr int kSnoreBandRow = 20;
-constexpr int kHeadCells = 12;
-// Every canvas lays out the 1200 bucket positions of a full night.
-constexpr int kChartPositions = 1200;
-
 // Where everything of the chart lies, from the client rectangle and the
 // canvas width. Integer arithmetic that truncates toward zero, as the
 // drawing's pixels must land where the axis-label pane expects its rows.
@@ -36,25 +29,25 @@ public:
     int canvasWidth() const { return canvasWidth_; }
     int clientHeight() const { return ch_; }
     // The reference line; the time axis lies 12 pixels above it.
-    int referenceY() const { return u_; }
-    int axisY() const { return u_ - 12; }
+    int referenceY() const { return rows_.referenceY; }
+    int axisY() const { return rows_.referenceY - 12; }
     // Height of all 26 rows together, and of one value step.
-    int rowsHeight() const { return h_; }
+    int rowsHeight() const { return rows_.rowsHeight; }
     int step() const { return b_; }
     // The plot span over which the 1200 positions spread.
     int span() const { return s_; }
     // The grey separator between the chart and the space below it.
     int separatorY() const { return ((ch_ - 4) * 28) / 29; }
 
-    int rowY(int row) const;
+    int rowY(int row) const { return rows_.rowY(row); }
     // Drawing counter i is plotted here (bucket k at x(k + 1)).
     int x(int counter) const;
     // Left edge of the time label of counter i.
     int labelX(int counter) const;
     // Baselines of the three bands.
-    int snoreBaseY() const { return u_ - (kSnoreBandRow * h_) / 26 - 12; }
-    int headBaseY() const { return u_ - 12 - (kHeadBandRow * h_) / 26; }
-    int actionBaseY() const { return u_ - 12; }
+    int snoreBaseY() const { return rowY(kSnoreBandRow); }
+    int headBaseY() const { return rowY(kHeadBandRow); }
+    int actionBaseY() const { return rowY(0); }
     // x of the axis tick k = 1 .. 10.
     int axisTickX(int k) const { return client_.left + 20 + (k * s_) / 10; }
 
@@ -71,8 +64,7 @@ private:
     ChartRect client_;
     int canvasWidth_ = 0;
     int ch_ = 0;
-    int u_ = 0;
-    int h_ = 0;
+    ChartRows rows_;
     int b_ = 0;
     int s_ = 0;
 };

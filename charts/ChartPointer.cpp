@@ -1,6 +1,6 @@
-#include "ChartPointer.h"
+#include "charts/ChartPointer.h"
 
-#include "ChartGeometry.h"
+#include "charts/ChartGeometry.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,12 +1,12 @@
-#include "DrawNight.h"
+#include "charts/DrawNight.h"
 
-#include "CanvasRule.h"
-#include "ChartFonts.h"
-#include "ChartStyle.h"
-#include "PageLayout.h"
-#include "PageText.h"
-#include "PrintedPage.h"
-#include "StrokeBatch.h"
+#include "charts/ChartFonts.h"
+#include "charts/ChartStyle.h"
+#include "charts/PageLayout.h"
+#include "charts/PageText.h"
+#include "charts/PrintedPage.h"
+#include "charts/StrokeBatch.h"
+#include "layout/CanvasRule.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChartGeometry.h"
-#include "NightBuckets.h"
-#include "NightMarks.h"
+#include "analysis/NightBuckets.h"
+#include "analysis/NightMarks.h"
+#include "charts/ChartGeometry.h"
 
 #include <QFont>
 

@@ -1,8 +1,8 @@
-#include "NightPage.h"
+#include "charts/NightPage.h"
 
-#include "DrawNight.h"
-#include "PageLayout.h"
-#include "PrintedPage.h"
+#include "charts/DrawNight.h"
+#include "charts/PageLayout.h"
+#include "charts/PrintedPage.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "NightPrinter.h"
+#include "charts/NightPrinter.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>

@@ -1,4 +1,4 @@
-#include "PageLayout.h"
+#include "charts/PageLayout.h"
 
 namespace dormivo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChartGeometry.h"
+#include "charts/ChartGeometry.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "PageText.h"
+#include "charts/PageText.h"
 
 #include <QPainter>
 

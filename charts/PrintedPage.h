@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChartCaptions.h"
-#include "FooterTexts.h"
+#include "charts/ChartCaptions.h"
+#include "charts/FooterTexts.h"
 
 #include <QSize>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "StrokeBatch.h"
+#include "charts/StrokeBatch.h"
 
 namespace dormivo {
 

@@ -1,4 +1,4 @@
-#include "FrameScanner.h"
+#include "link/FrameScanner.h"
 
 namespace dormivo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LiveSample.h"
-#include "SerialPort.h"
+#include "link/LiveSample.h"
+#include "link/SerialPort.h"
 
 #include <atomic>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "LinkWorker.h"
+#include "link/LinkWorker.h"
 
-#include "LinkShared.h"
-#include "ParseFrames.h"
-#include "SampleWriter.h"
-#include "Sleeper.h"
+#include "link/LinkShared.h"
+#include "link/ParseFrames.h"
+#include "link/SampleWriter.h"
+#include "link/Sleeper.h"
 
 namespace dormivo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LinkListener.h"
-#include "OpenDevicePort.h"
+#include "link/LinkListener.h"
+#include "link/OpenDevicePort.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "LinkWorkerThread.h"
+#include "link/LinkWorkerThread.h"
 
-#include "LinkShared.h"
+#include "link/LinkShared.h"
 
 namespace dormivo {
 

@@ -1,4 +1,4 @@
-#include "OpenDevicePort.h"
+#include "link/OpenDevicePort.h"
 
 namespace dormivo {
 

@@ -1,9 +1,9 @@
-#include "ParseFrames.h"
+#include "link/ParseFrames.h"
 
-#include "FrameScanner.h"
-#include "LinkListener.h"
-#include "LinkShared.h"
-#include "SampleWriter.h"
+#include "link/FrameScanner.h"
+#include "link/LinkListener.h"
+#include "link/LinkShared.h"
+#include "link/SampleWriter.h"
 
 namespace dormivo {
 

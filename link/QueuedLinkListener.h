@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkListener.h"
+#include "link/LinkListener.h"
 
 #include <QMetaObject>
 #include <QObject>

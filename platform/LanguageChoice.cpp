@@ -1,4 +1,4 @@
-#include "LanguageChoice.h"
+#include "platform/LanguageChoice.h"
 
 #include <algorithm>
 #include <iterator>

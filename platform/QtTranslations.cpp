@@ -1,7 +1,7 @@
-#include "QtTranslations.h"
+#include "platform/QtTranslations.h"
 
-#include "LanguageChoice.h"
-#include "StringTable.h"
+#include "platform/LanguageChoice.h"
+#include "platform/StringTable.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "StringTable.h"
+#include "platform/StringTable.h"
 
-#include "Version.h"
+#include "platform/Version.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextIds.h"
+#include "platform/TextIds.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "FileSyncer.h"
+#include "recording/FileSyncer.h"
 
 #include <fcntl.h>
 #include <unistd.h>

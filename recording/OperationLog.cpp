@@ -1,7 +1,7 @@
-#include "OperationLog.h"
+#include "recording/OperationLog.h"
 
-#include "Clock.h"
-#include "LocalTime.h"
+#include "platform/Clock.h"
+#include "platform/LocalTime.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageIcon.h"
-#include "ScheduleValues.h"
+#include "platform/MessageIcon.h"
+#include "recording/ScheduleValues.h"
 
 #include <QString>
 

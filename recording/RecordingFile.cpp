@@ -1,8 +1,8 @@
-#include "RecordingFile.h"
+#include "recording/RecordingFile.h"
 
-#include "Clock.h"
-#include "LocalTime.h"
-#include "OperationLog.h"
+#include "platform/Clock.h"
+#include "platform/LocalTime.h"
+#include "recording/OperationLog.h"
 
 #include <QDir>
 #include <QFile>

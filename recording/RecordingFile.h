@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileSyncer.h"
+#include "recording/FileSyncer.h"
 
 #include <QString>
 

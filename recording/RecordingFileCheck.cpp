@@ -1,4 +1,4 @@
-#include "RecordingFile.h"
+#include "recording/RecordingFile.h"
 
 #include <QFile>
 

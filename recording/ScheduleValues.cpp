@@ -1,7 +1,7 @@
-#include "ScheduleValues.h"
+#include "recording/ScheduleValues.h"
 
-#include "Clock.h"
-#include "LocalTime.h"
+#include "platform/Clock.h"
+#include "platform/LocalTime.h"
 
 #include <ctime>
 

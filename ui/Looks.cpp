@@ -1,4 +1,4 @@
-#include "Looks.h"
+#include "ui/Looks.h"
 
 namespace dormivo {
 

@@ -1,4 +1,4 @@
-#include "PageFont.h"
+#include "ui/PageFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

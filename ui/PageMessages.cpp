@@ -1,4 +1,4 @@
-#include "PageMessages.h"
+#include "ui/PageMessages.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageIcon.h"
+#include "platform/MessageIcon.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "SvgFrame.h"
+#include "ui/SvgFrame.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,7 +1,7 @@
-#include "NightsOverview.h"
+#include "analysis/overview/NightsOverview.h"
 
-#include "FixedTexts.h"
-#include "StringTable.h"
+#include "platform/FixedTexts.h"
+#include "platform/StringTable.h"
 
 #include <QAreaSeries>
 #include <QBarSeries>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OverviewWorker.h"
+#include "analysis/overview/OverviewWorker.h"
 
 #include <QHash>
 #include <QTimer>

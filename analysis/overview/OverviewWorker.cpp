@@ -1,7 +1,7 @@
-#include "OverviewWorker.h"
+#include "analysis/overview/OverviewWorker.h"
 
-#include "NightStream.h"
-#include "NightSummary.h"
+#include "analysis/NightStream.h"
+#include "analysis/NightSummary.h"
 
 #include <cerrno>
 #include <fcntl.h>

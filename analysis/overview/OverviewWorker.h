@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NightBuckets.h"
-#include "NightTotals.h"
+#include "analysis/NightBuckets.h"
+#include "analysis/NightTotals.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "CExplanDlg.h"
+#include "analysis/ui/CExplanDlg.h"
 
-#include "Artwork.h"
-#include "DialogUnits.h"
-#include "PageFont.h"
-#include "StringTable.h"
-#include "SvgFrame.h"
+#include "platform/StringTable.h"
+#include "ui/Artwork.h"
+#include "ui/DialogUnits.h"
+#include "ui/PageFont.h"
+#include "ui/SvgFrame.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -1,14 +1,14 @@
-#include "CUnderFormView.h"
+#include "analysis/ui/CUnderFormView.h"
 
-#include "AnalysisPageLayout.h"
-#include "Artwork.h"
-#include "CExplanDlg.h"
-#include "DraggedRange.h"
-#include "FixedTexts.h"
-#include "PageFont.h"
-#include "PageMessages.h"
-#include "StringTable.h"
-#include "SvgFrame.h"
+#include "analysis/DraggedRange.h"
+#include "analysis/ui/CExplanDlg.h"
+#include "layout/AnalysisPageLayout.h"
+#include "platform/FixedTexts.h"
+#include "platform/StringTable.h"
+#include "ui/Artwork.h"
+#include "ui/PageFont.h"
+#include "ui/PageMessages.h"
+#include "ui/SvgFrame.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnalysisSession.h"
-#include "NightChartView.h"
+#include "analysis/AnalysisSession.h"
+#include "charts/NightChartView.h"
 
 #include <QFont>
 #include <QWidget>

@@ -2,10 +2,10 @@
 // beside its reference:
 //   analysis_bench [FOLDER]   (the recording is made there once; default
 //                              /tmp/dormivo-bench)
-#include "NightParser.h"
-#include "RecordingGenerator.h"
-#include "RecordingReader.h"
-#include "SampleDating.h"
+#include "analysis/NightParser.h"
+#include "analysis/RecordingReader.h"
+#include "analysis/SampleDating.h"
+#include "bench/analysis/RecordingGenerator.h"
 
 #include <algorithm>
 #include <chrono>
@@ -170,7 +170,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kParseRuns; ++i) {
         auto start = Clock::now();
         const double cpuStart = threadCpuMs();
-        ParseNight(nightText, *date, *parsed);
+        {
+            NightParser parser(*parsed, *date);
+            parser.feed(nightText.data(), nightText.data() + nightText.size());
+            parser.finish();
+        }
         inMemoryCpu.push_back(threadCpuMs() - cpuStart);
         inMemory.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         start = Clock::now();

@@ -1,6 +1,6 @@
 // Writes a large recording for the analysis benchmark:
 //   analysis_bench_generate PATH [MIB]   (default 1024 MiB)
-#include "RecordingGenerator.h"
+#include "bench/analysis/RecordingGenerator.h"
 
 #include <cstdio>
 #include <cstdlib>

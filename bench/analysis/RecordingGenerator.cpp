@@ -1,4 +1,4 @@
-#include "RecordingGenerator.h"
+#include "bench/analysis/RecordingGenerator.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,11 +1,11 @@
 // Measures the night chart and prints each figure beside its budget:
 //   chart_bench [FOLDER]   (the 1 GiB recording of analysis_bench is made
 //                           there once; default /tmp/dormivo-bench)
-#include "CanvasRule.h"
-#include "DrawNight.h"
-#include "PageFont.h"
-#include "RecordingGenerator.h"
-#include "ScreenChart.h"
+#include "bench/analysis/RecordingGenerator.h"
+#include "charts/DrawNight.h"
+#include "layout/CanvasRule.h"
+#include "layout/ScreenChart.h"
+#include "ui/PageFont.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -4,16 +4,16 @@
 // while its port is unplugged. Prints what it measured.
 //
 //   link_bench [--frames N] [--cpu-seconds S]
-#include "Clock.h"
-#include "FrameScanner.h"
-#include "LinkListener.h"
-#include "LinkShared.h"
-#include "LinkWorker.h"
-#include "OperationLog.h"
-#include "PosixSerialPort.h"
-#include "RecordingFile.h"
-#include "SampleWriter.h"
-#include "Sleeper.h"
+#include "link/FrameScanner.h"
+#include "link/LinkListener.h"
+#include "link/LinkShared.h"
+#include "link/LinkWorker.h"
+#include "link/PosixSerialPort.h"
+#include "link/SampleWriter.h"
+#include "link/Sleeper.h"
+#include "platform/Clock.h"
+#include "recording/OperationLog.h"
+#include "recording/RecordingFile.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,10 +3,10 @@
 //   overview_bench [FOLDER]   (the recording is made there once; default
 //                              /tmp/dormivo-bench, shared with analysis_bench)
 // Each run is a child process of its own, so its peak memory is its own.
-#include "NightsOverview.h"
-#include "OverviewWorker.h"
-#include "RecordingGenerator.h"
-#include "StringTable.h"
+#include "analysis/overview/NightsOverview.h"
+#include "analysis/overview/OverviewWorker.h"
+#include "bench/analysis/RecordingGenerator.h"
+#include "platform/StringTable.h"
 
 #include <QApplication>
 #include <QTimer>

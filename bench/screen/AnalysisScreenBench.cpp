@@ -2,13 +2,13 @@
 // night drawn with its totals, choosing other nights, and the program's peak
 // memory. Run by hand: build/bin/analysis_screen_bench [FOLDER]
 // (QT_QPA_PLATFORM=offscreen when there is no display).
-#include "CDormivoApp.h"
-#include "CMainFrame.h"
-#include "CUnderFormView.h"
-#include "Clock.h"
-#include "MainFrameFactory.h"
-#include "RecordingGenerator.h"
-#include "SettingsStore.h"
+#include "analysis/ui/CUnderFormView.h"
+#include "app/CDormivoApp.h"
+#include "app/CMainFrame.h"
+#include "app/MainFrameFactory.h"
+#include "bench/analysis/RecordingGenerator.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "CountdownTime.h"
+#include "recording/control/CountdownTime.h"
 
 namespace dormivo {
 

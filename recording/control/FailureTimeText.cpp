@@ -1,6 +1,6 @@
-#include "FailureTimeText.h"
+#include "recording/control/FailureTimeText.h"
 
-#include "LocalTime.h"
+#include "platform/LocalTime.h"
 
 #include <cstdio>
 

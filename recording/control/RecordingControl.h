@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PageView.h"
-#include "RecordingFile.h"
-#include "TextIds.h"
+#include "platform/TextIds.h"
+#include "recording/PageView.h"
+#include "recording/RecordingFile.h"
 
 #include <QString>
 

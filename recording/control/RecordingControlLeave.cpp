@@ -1,8 +1,8 @@
-#include "RecordingControl.h"
+#include "recording/control/RecordingControl.h"
 
-#include "FixedTexts.h"
+#include "platform/FixedTexts.h"
 
-#include "OperationLog.h"
+#include "recording/OperationLog.h"
 
 namespace dormivo {
 

@@ -1,10 +1,10 @@
-#include "RecordingControl.h"
+#include "recording/control/RecordingControl.h"
 
-#include "Clock.h"
-#include "FailureTimeText.h"
-#include "FixedTexts.h"
-#include "OperationLog.h"
-#include "ScheduleRules.h"
+#include "platform/Clock.h"
+#include "platform/FixedTexts.h"
+#include "recording/OperationLog.h"
+#include "recording/control/FailureTimeText.h"
+#include "recording/control/ScheduleRules.h"
 
 namespace dormivo {
 

@@ -1,6 +1,6 @@
-#include "ScheduleRules.h"
+#include "recording/control/ScheduleRules.h"
 
-#include "LocalTime.h"
+#include "platform/LocalTime.h"
 
 namespace dormivo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScheduleValues.h"
+#include "recording/ScheduleValues.h"
 
 #include <cstdint>
 #include <optional>

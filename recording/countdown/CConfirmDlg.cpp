@@ -1,11 +1,11 @@
-#include "CConfirmDlg.h"
+#include "recording/countdown/CConfirmDlg.h"
 
-#include "Artwork.h"
-#include "Clock.h"
-#include "CountdownTime.h"
-#include "DialogUnits.h"
-#include "SleepInhibitor.h"
-#include "StringTable.h"
+#include "platform/Clock.h"
+#include "platform/SleepInhibitor.h"
+#include "platform/StringTable.h"
+#include "recording/control/CountdownTime.h"
+#include "ui/Artwork.h"
+#include "ui/DialogUnits.h"
 
 #include <QFile>
 #include <QFontMetrics>

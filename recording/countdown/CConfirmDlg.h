@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageView.h"
+#include "recording/PageView.h"
 
 #include <QDialog>
 #include <QRect>

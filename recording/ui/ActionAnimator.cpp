@@ -1,7 +1,7 @@
-#include "ActionAnimator.h"
+#include "recording/ui/ActionAnimator.h"
 
-#include "LiveSample.h"
-#include "Sleeper.h"
+#include "link/LiveSample.h"
+#include "link/Sleeper.h"
 
 namespace dormivo {
 

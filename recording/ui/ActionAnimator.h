@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ActionPictureRules.h"
+#include "recording/ui/ActionPictureRules.h"
 
 #include <atomic>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "ActionPictureRules.h"
+#include "recording/ui/ActionPictureRules.h"
 
 namespace dormivo {
 

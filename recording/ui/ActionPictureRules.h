@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrameValues.h"
+#include "link/FrameValues.h"
 
 namespace dormivo {
 

@@ -1,4 +1,4 @@
-#include "ActionPictureThread.h"
+#include "recording/ui/ActionPictureThread.h"
 
 namespace dormivo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ActionAnimator.h"
+#include "recording/ui/ActionAnimator.h"
 
 #include <atomic>
 #include <memory>

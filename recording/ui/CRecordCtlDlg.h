@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ActionPictureThread.h"
-#include "LinkListener.h"
-#include "LinkWorkerThread.h"
-#include "MonitoringContext.h"
-#include "PagePanel.h"
-#include "PageView.h"
-#include "RecordingControl.h"
-#include "RecordingSampleWriter.h"
+#include "link/LinkListener.h"
+#include "link/LinkWorkerThread.h"
+#include "recording/PageView.h"
+#include "recording/RecordingSampleWriter.h"
+#include "recording/control/RecordingControl.h"
+#include "recording/ui/ActionPictureThread.h"
+#include "recording/ui/MonitoringContext.h"
+#include "recording/ui/PagePanel.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "CTamoButton.h"
+#include "recording/ui/CTamoButton.h"
 
 #include <QPainter>
 

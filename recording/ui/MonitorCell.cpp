@@ -1,4 +1,4 @@
-#include "MonitorCell.h"
+#include "recording/ui/MonitorCell.h"
 
 #include <QPainter>
 

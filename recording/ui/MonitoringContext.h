@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppBrushes.h"
-#include "DeviceLinkWorker.h"
-#include "ScheduleValues.h"
+#include "link/DeviceLinkWorker.h"
+#include "recording/ScheduleValues.h"
+#include "ui/AppBrushes.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
-#include "PagePanel.h"
+#include "recording/ui/PagePanel.h"
 
-#include "Artwork.h"
-#include "CTamoButton.h"
-#include "FixedTexts.h"
-#include "MonitorCell.h"
-#include "PickerFormats.h"
-#include "RemarksEdit.h"
-#include "StringTable.h"
-#include "SvgFrame.h"
-#include "UsbLampBox.h"
+#include "platform/FixedTexts.h"
+#include "platform/StringTable.h"
+#include "recording/ui/CTamoButton.h"
+#include "recording/ui/MonitorCell.h"
+#include "recording/ui/PickerFormats.h"
+#include "recording/ui/RemarksEdit.h"
+#include "recording/ui/UsbLampBox.h"
+#include "ui/Artwork.h"
+#include "ui/SvgFrame.h"
 
 #include <QDateTimeEdit>
 #include <QDialog>

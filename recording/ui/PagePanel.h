@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LiveMonitorRules.h"
+#include "recording/ui/LiveMonitorRules.h"
 
 #include <array>
 

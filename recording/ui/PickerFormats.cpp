@@ -1,4 +1,4 @@
-#include "PickerFormats.h"
+#include "recording/ui/PickerFormats.h"
 
 namespace dormivo {
 

@@ -1,4 +1,4 @@
-#include "RemarksEdit.h"
+#include "recording/ui/RemarksEdit.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

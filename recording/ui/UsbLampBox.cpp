@@ -1,4 +1,4 @@
-#include "UsbLampBox.h"
+#include "recording/ui/UsbLampBox.h"
 
 #include <QPainter>
 

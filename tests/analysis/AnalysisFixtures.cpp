@@ -1,4 +1,4 @@
-#include "AnalysisFixtures.h"
+#include "tests/analysis/AnalysisFixtures.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "DraggedRange.h"
+#include "analysis/DraggedRange.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "NightList.h"
-#include "AnalysisFixtures.h"
+#include "analysis/NightList.h"
+#include "tests/analysis/AnalysisFixtures.h"
+#include "tests/support/NightText.h"
 
 #include <gtest/gtest.h>
 

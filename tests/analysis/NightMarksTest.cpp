@@ -1,7 +1,7 @@
-#include "NightMarks.h"
-#include "AnalysisFixtures.h"
-#include "NightText.h"
-#include "NightTotals.h"
+#include "analysis/NightMarks.h"
+#include "analysis/NightTotals.h"
+#include "tests/analysis/AnalysisFixtures.h"
+#include "tests/support/NightText.h"
 
 #include <gtest/gtest.h>
 

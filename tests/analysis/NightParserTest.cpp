@@ -1,6 +1,6 @@
-#include "NightParser.h"
-#include "AnalysisFixtures.h"
-#include "NightText.h"
+#include "analysis/NightParser.h"
+#include "tests/analysis/AnalysisFixtures.h"
+#include "tests/support/NightText.h"
 
 #include <gtest/gtest.h>
 

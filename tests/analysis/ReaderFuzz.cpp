@@ -1,14 +1,14 @@
 // Whole recording bytes in; nights, buckets, marks and totals out. The text in
 // memory, a night read on its own in small pieces and all nights read in one
 // streamed pass must agree, and nothing may read outside the input.
-#include "LineFeeder.h"
-#include "NightList.h"
-#include "NightMarks.h"
-#include "NightParser.h"
-#include "NightStream.h"
-#include "NightText.h"
-#include "NightTotals.h"
-#include "SampleDating.h"
+#include "analysis/LineFeeder.h"
+#include "analysis/NightList.h"
+#include "analysis/NightMarks.h"
+#include "analysis/NightParser.h"
+#include "analysis/NightStream.h"
+#include "analysis/NightTotals.h"
+#include "analysis/SampleDating.h"
+#include "tests/support/NightText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "RecordingReader.h"
-#include "AnalysisFixtures.h"
-#include "NightText.h"
+#include "analysis/RecordingReader.h"
+#include "tests/analysis/AnalysisFixtures.h"
+#include "tests/support/NightText.h"
 
 #include <gtest/gtest.h>
 

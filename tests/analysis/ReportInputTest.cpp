@@ -1,6 +1,6 @@
-#include "AnalysisFixtures.h"
-#include "Report.h"
-#include "ReportRun.h"
+#include "tests/analysis/AnalysisFixtures.h"
+#include "tests/analysis/ReportRun.h"
+#include "tools/report/Report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ReportRun.h"
+#include "tests/analysis/ReportRun.h"
 
-#include "Report.h"
+#include "tools/report/Report.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "Report.h"
-#include "AnalysisFixtures.h"
-#include "ReportOptions.h"
-#include "ReportRun.h"
+#include "tools/report/Report.h"
+#include "tests/analysis/AnalysisFixtures.h"
+#include "tests/analysis/ReportRun.h"
+#include "tools/report/ReportOptions.h"
 
 #include <gtest/gtest.h>
 

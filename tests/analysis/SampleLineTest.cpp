@@ -1,4 +1,4 @@
-#include "SampleLine.h"
+#include "analysis/SampleLine.h"
 
 #include <gtest/gtest.h>
 

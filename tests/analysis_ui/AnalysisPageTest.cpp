@@ -1,11 +1,11 @@
 // The analysis page through its widgets, offscreen, beside a chart that
 // notes what it was asked to show.
-#include "AnalysisPageLayout.h"
-#include "Artwork.h"
-#include "CExplanDlg.h"
-#include "CUnderFormView.h"
-#include "RecordedMessages.h"
-#include "StringTable.h"
+#include "analysis/ui/CExplanDlg.h"
+#include "analysis/ui/CUnderFormView.h"
+#include "layout/AnalysisPageLayout.h"
+#include "platform/StringTable.h"
+#include "tests/support/RecordedMessages.h"
+#include "ui/Artwork.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,18 +1,19 @@
 // The analysis screen's window offscreen: its fixed layout, its looks and
 // the status bar, beside a chart that draws nothing.
-#include "AxisPaneGeometry.h"
-#include "CDormivoApp.h"
-#include "CMainFrame.h"
-#include "CMySplitterWnd.h"
-#include "CNewFormView.h"
-#include "CUnderFormView.h"
-#include "Clock.h"
-#include "Looks.h"
-#include "NightChartView.h"
-#include "NightsOverview.h"
-#include "RecordedMessages.h"
-#include "SettingsStore.h"
-#include "StringTable.h"
+#include "analysis/overview/NightsOverview.h"
+#include "analysis/ui/CUnderFormView.h"
+#include "app/CDormivoApp.h"
+#include "app/CMainFrame.h"
+#include "app/CMySplitterWnd.h"
+#include "app/CNewFormView.h"
+#include "charts/NightChartView.h"
+#include "layout/AxisPaneGeometry.h"
+#include "layout/ChartRows.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
+#include "tests/support/RecordedMessages.h"
+#include "ui/Looks.h"
 
 #include <QApplication>
 #include <QComboBox>

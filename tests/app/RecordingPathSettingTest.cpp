@@ -1,5 +1,5 @@
-#include "CDormivoApp.h"
-#include "SettingsStore.h"
+#include "app/CDormivoApp.h"
+#include "platform/SettingsStore.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 // The alternation of the two screens, with a scripted monitoring page and a
 // fake analysis screen, so each row of the flow runs without a window.
-#include "CDormivoApp.h"
-#include "Clock.h"
-#include "SettingsStore.h"
+#include "app/CDormivoApp.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
 
 #include <QTemporaryDir>
 

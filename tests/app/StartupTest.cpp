@@ -1,11 +1,11 @@
 // Start-up of the whole application with a temporary settings store, lock,
 // recording file and log. The system language comes from the environment
 // ctest gives this program (LC_ALL); argv[1] names the library expected.
-#include "CDormivoApp.h"
-#include "Clock.h"
-#include "SettingsStore.h"
-#include "SingleInstance.h"
-#include "StringTable.h"
+#include "app/CDormivoApp.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "platform/StringTable.h"
 
 #include <QApplication>
 #include <QMessageBox>

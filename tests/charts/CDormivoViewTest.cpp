@@ -1,9 +1,9 @@
-#include "CDormivoView.h"
-#include "CanvasRule.h"
-#include "ChartGeometry.h"
-#include "ChartNights.h"
-#include "ChartStyle.h"
-#include "StringTable.h"
+#include "charts/CDormivoView.h"
+#include "charts/ChartGeometry.h"
+#include "charts/ChartStyle.h"
+#include "layout/CanvasRule.h"
+#include "platform/StringTable.h"
+#include "tests/charts/ChartNights.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The chart view beside a real analysis page, offscreen: the pointer's
 // readout and choosing a range by dragging across the chart.
-#include "CDormivoView.h"
-#include "CUnderFormView.h"
-#include "ChartGeometry.h"
-#include "RecordedMessages.h"
-#include "StringTable.h"
+#include "analysis/ui/CUnderFormView.h"
+#include "charts/CDormivoView.h"
+#include "charts/ChartGeometry.h"
+#include "platform/StringTable.h"
+#include "tests/support/RecordedMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ChartGeometry.h"
-#include "CanvasRule.h"
-#include "PageLayout.h"
-#include "ScreenChart.h"
+#include "charts/ChartGeometry.h"
+#include "charts/PageLayout.h"
+#include "layout/CanvasRule.h"
+#include "layout/ScreenChart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ChartNights.h"
+#include "tests/charts/ChartNights.h"
 
-#include "PageFont.h"
+#include "ui/PageFont.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "ChartPointer.h"
-#include "BucketReadout.h"
-#include "CanvasRule.h"
-#include "ChartGeometry.h"
+#include "charts/ChartPointer.h"
+#include "charts/BucketReadout.h"
+#include "charts/ChartGeometry.h"
+#include "layout/CanvasRule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "DrawNight.h"
-#include "ChartNights.h"
-#include "ChartStyle.h"
+#include "charts/DrawNight.h"
+#include "charts/ChartStyle.h"
+#include "tests/charts/ChartNights.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "LastNight.h"
+#include "tools/report/LastNight.h"
+#include "tests/support/NightText.h"
 
 #include <gtest/gtest.h>
 

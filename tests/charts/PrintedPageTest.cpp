@@ -1,11 +1,11 @@
-#include "PrintedPage.h"
-#include "CanvasRule.h"
-#include "ChartCaptions.h"
-#include "ChartNights.h"
-#include "ChartStyle.h"
-#include "DrawNight.h"
-#include "PageLayout.h"
-#include "StringTable.h"
+#include "charts/PrintedPage.h"
+#include "charts/ChartCaptions.h"
+#include "charts/ChartStyle.h"
+#include "charts/DrawNight.h"
+#include "charts/PageLayout.h"
+#include "layout/CanvasRule.h"
+#include "platform/StringTable.h"
+#include "tests/charts/ChartNights.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CanvasRule.h"
-#include "ChartGeometry.h"
-#include "ChartStyle.h"
+#include "charts/ChartGeometry.h"
+#include "charts/ChartStyle.h"
+#include "layout/CanvasRule.h"
 
 #include <gtest/gtest.h>
 

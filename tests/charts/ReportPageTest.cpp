@@ -1,7 +1,7 @@
-#include "ChartGeometry.h"
-#include "ChartStyle.h"
-#include "PageLayout.h"
-#include "ScreenChart.h"
+#include "charts/ChartGeometry.h"
+#include "charts/ChartStyle.h"
+#include "charts/PageLayout.h"
+#include "layout/ScreenChart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "StrokeBatch.h"
+#include "charts/StrokeBatch.h"
 
 #include <gtest/gtest.h>
 

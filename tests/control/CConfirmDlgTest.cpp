@@ -1,7 +1,7 @@
-#include "CConfirmDlg.h"
+#include "recording/countdown/CConfirmDlg.h"
 
-#include "Clock.h"
-#include "StringTable.h"
+#include "platform/Clock.h"
+#include "platform/StringTable.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "ControlBench.h"
+#include "tests/control/ControlBench.h"
 
-#include "LocalTime.h"
+#include "platform/LocalTime.h"
 
 #include <QFile>
 

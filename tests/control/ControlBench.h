@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Clock.h"
-#include "LinkShared.h"
-#include "OperationLog.h"
-#include "PageView.h"
-#include "RecordingControl.h"
-#include "RecordingFile.h"
-#include "StringTable.h"
+#include "link/LinkShared.h"
+#include "platform/Clock.h"
+#include "platform/StringTable.h"
+#include "recording/OperationLog.h"
+#include "recording/PageView.h"
+#include "recording/RecordingFile.h"
+#include "recording/control/RecordingControl.h"
 
 #include <QByteArray>
 #include <QString>

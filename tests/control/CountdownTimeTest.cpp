@@ -1,7 +1,7 @@
-#include "ControlBench.h"
+#include "tests/control/ControlBench.h"
 
-#include "CountdownTime.h"
-#include "FailureTimeText.h"
+#include "recording/control/CountdownTime.h"
+#include "recording/control/FailureTimeText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ScheduleFixture.h"
+#include "tests/control/ScheduleFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlBench.h"
+#include "tests/control/ControlBench.h"
 
 #include <gtest/gtest.h>
 

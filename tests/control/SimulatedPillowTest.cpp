@@ -1,16 +1,16 @@
 // The recording control with the real link worker, reading the simulated
 // pillow's pseudo-terminal, from START to the pulled cable.
-#include "ScheduleFixture.h"
+#include "tests/control/ScheduleFixture.h"
 
-#include "FrameScanner.h"
-#include "LinkListener.h"
-#include "LinkWorker.h"
-#include "LinkWorkerThread.h"
-#include "PosixSerialPort.h"
-#include "PtyDevice.h"
-#include "RecordingSampleWriter.h"
-#include "SampleWriter.h"
-#include "Sleeper.h"
+#include "link/FrameScanner.h"
+#include "link/LinkListener.h"
+#include "link/LinkWorker.h"
+#include "link/LinkWorkerThread.h"
+#include "link/PosixSerialPort.h"
+#include "link/SampleWriter.h"
+#include "link/Sleeper.h"
+#include "recording/RecordingSampleWriter.h"
+#include "tools/sim/PtyDevice.h"
 
 #include <gtest/gtest.h>
 

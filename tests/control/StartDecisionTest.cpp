@@ -1,6 +1,6 @@
-#include "ScheduleFixture.h"
+#include "tests/control/ScheduleFixture.h"
 
-#include "ScheduleRules.h"
+#include "recording/control/ScheduleRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "FrameScanner.h"
-#include "LinkFakes.h"
-#include "ParseFrames.h"
+#include "link/FrameScanner.h"
+#include "link/ParseFrames.h"
+#include "tests/link/LinkFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Feeds arbitrary reads to the frame parser: it must never read past the
 // bytes it was given, and whatever it takes must be a frame that is there.
-#include "FrameScanner.h"
-#include "LinkListener.h"
-#include "LinkShared.h"
-#include "ParseFrames.h"
-#include "SampleWriter.h"
+#include "link/FrameScanner.h"
+#include "link/LinkListener.h"
+#include "link/LinkShared.h"
+#include "link/ParseFrames.h"
+#include "link/SampleWriter.h"
 
 #include <cstdlib>
 

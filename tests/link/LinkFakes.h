@@ -1,13 +1,13 @@
 #pragma once
 
-#include "FrameScanner.h"
-#include "LinkListener.h"
-#include "LinkShared.h"
-#include "SampleWriter.h"
-#include "SerialPort.h"
-#include "Sleeper.h"
+#include "link/FrameScanner.h"
+#include "link/LinkListener.h"
+#include "link/LinkShared.h"
+#include "link/SampleWriter.h"
+#include "link/SerialPort.h"
+#include "link/Sleeper.h"
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 #include <cstdint>
 #include <map>

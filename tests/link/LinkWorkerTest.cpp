@@ -1,6 +1,6 @@
-#include "LinkWorker.h"
-#include "LinkFakes.h"
-#include "LinkWorkerThread.h"
+#include "link/LinkWorker.h"
+#include "link/LinkWorkerThread.h"
+#include "tests/link/LinkFakes.h"
 
 #include <gtest/gtest.h>
 

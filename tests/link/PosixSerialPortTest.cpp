@@ -1,6 +1,6 @@
-#include "PosixSerialPort.h"
-#include "OpenDevicePort.h"
-#include "PtyPair.h"
+#include "link/PosixSerialPort.h"
+#include "link/OpenDevicePort.h"
+#include "tests/link/PtyPair.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "QueuedLinkListener.h"
+#include "link/QueuedLinkListener.h"
 
 #include <QCoreApplication>
 

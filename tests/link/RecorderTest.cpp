@@ -1,7 +1,7 @@
-#include "LinkLossMessage.h"
-#include "RecordLinkListener.h"
-#include "RecordOptions.h"
-#include "RecorderMachine.h"
+#include "tools/record/LinkLossMessage.h"
+#include "tools/record/RecordLinkListener.h"
+#include "tools/record/RecordOptions.h"
+#include "tools/record/RecorderMachine.h"
 
 #include <gtest/gtest.h>
 

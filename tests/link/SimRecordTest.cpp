@@ -1,6 +1,6 @@
 // The simulator and the headless recorder on real pseudo-terminals.
-#include "ChildProcess.h"
-#include "PosixSerialPort.h"
+#include "link/PosixSerialPort.h"
+#include "tests/link/ChildProcess.h"
 
 #include <gtest/gtest.h>
 

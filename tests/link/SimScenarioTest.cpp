@@ -1,7 +1,7 @@
-#include "FrameScanner.h"
-#include "NoiseMaker.h"
-#include "Scenario.h"
-#include "SimOptions.h"
+#include "link/FrameScanner.h"
+#include "tools/sim/NoiseMaker.h"
+#include "tools/sim/Scenario.h"
+#include "tools/sim/SimOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The nights overview window, offscreen.
-#include "NightsOverview.h"
-#include "AnalysisFixtures.h"
-#include "StringTable.h"
+#include "analysis/overview/NightsOverview.h"
+#include "platform/StringTable.h"
+#include "tests/analysis/AnalysisFixtures.h"
 
 #include <QAreaSeries>
 #include <QBarSeries>

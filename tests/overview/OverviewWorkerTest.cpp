@@ -1,7 +1,7 @@
 // The overview's reading of a recording, without a display.
-#include "OverviewWorker.h"
-#include "AnalysisFixtures.h"
-#include "Report.h"
+#include "analysis/overview/OverviewWorker.h"
+#include "tests/analysis/AnalysisFixtures.h"
+#include "tools/report/Report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ActionAnimator.h"
-#include "Clock.h"
-#include "LiveSample.h"
-#include "Sleeper.h"
+#include "link/LiveSample.h"
+#include "link/Sleeper.h"
+#include "platform/Clock.h"
+#include "recording/ui/ActionAnimator.h"
 
 #include <gtest/gtest.h>
 

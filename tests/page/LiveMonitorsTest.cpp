@@ -1,8 +1,8 @@
-#include "PageFixture.h"
+#include "tests/page/PageFixture.h"
 
-#include "LiveMonitorRules.h"
-#include "MonitorCell.h"
-#include "UsbLampBox.h"
+#include "recording/ui/LiveMonitorRules.h"
+#include "recording/ui/MonitorCell.h"
+#include "recording/ui/UsbLampBox.h"
 
 #include <QEvent>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "PageFixture.h"
+#include "tests/page/PageFixture.h"
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>

@@ -1,7 +1,7 @@
-#include "PageFixture.h"
+#include "tests/page/PageFixture.h"
 
-#include "FrameScanner.h"
-#include "LinkWorker.h"
+#include "link/FrameScanner.h"
+#include "link/LinkWorker.h"
 
 #include <QFile>
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "CRecordCtlDlg.h"
-#include "Clock.h"
-#include "LinkShared.h"
-#include "MonitoringContext.h"
-#include "OperationLog.h"
-#include "RecordedMessages.h"
-#include "RecordingFile.h"
-#include "SerialPort.h"
-#include "Sleeper.h"
-#include "StringTable.h"
+#include "link/LinkShared.h"
+#include "link/SerialPort.h"
+#include "link/Sleeper.h"
+#include "platform/Clock.h"
+#include "platform/StringTable.h"
+#include "recording/OperationLog.h"
+#include "recording/RecordingFile.h"
+#include "recording/ui/CRecordCtlDlg.h"
+#include "recording/ui/MonitoringContext.h"
+#include "tests/support/RecordedMessages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "PageFixture.h"
+#include "tests/page/PageFixture.h"
 
-#include "CConfirmDlg.h"
-#include "SvgFrame.h"
+#include "recording/countdown/CConfirmDlg.h"
+#include "ui/SvgFrame.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>

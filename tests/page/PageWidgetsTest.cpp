@@ -1,5 +1,5 @@
-#include "CTamoButton.h"
-#include "RemarksEdit.h"
+#include "recording/ui/CTamoButton.h"
+#include "recording/ui/RemarksEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "UserDataPaths.h"
+#include "platform/UserDataPaths.h"
 
 #include <QByteArray>
 

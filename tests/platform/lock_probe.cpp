@@ -1,6 +1,6 @@
 // Takes the single-instance lock at argv[1], prints "locked" or "refused",
 // and with "hold" keeps it until its standard input closes.
-#include "SingleInstance.h"
+#include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
 

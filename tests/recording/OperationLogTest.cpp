@@ -1,7 +1,7 @@
-#include "OperationLog.h"
+#include "recording/OperationLog.h"
 
-#include "Clock.h"
-#include "RecordingTestSupport.h"
+#include "platform/Clock.h"
+#include "tests/recording/RecordingTestSupport.h"
 
 #include <QTemporaryDir>
 

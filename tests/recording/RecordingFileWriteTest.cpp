@@ -1,6 +1,6 @@
-#include "RecordingFile.h"
+#include "recording/RecordingFile.h"
 
-#include "RecordingTestSupport.h"
+#include "tests/recording/RecordingTestSupport.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "RecordingTestSupport.h"
+#include "tests/recording/RecordingTestSupport.h"
 
 #include <QFile>
 

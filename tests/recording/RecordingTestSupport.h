@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Clock.h"
-#include "OperationLog.h"
-#include "RecordingFile.h"
+#include "platform/Clock.h"
+#include "recording/OperationLog.h"
+#include "recording/RecordingFile.h"
 
 #include <QByteArray>
 #include <QString>

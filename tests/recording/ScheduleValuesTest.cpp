@@ -1,6 +1,6 @@
-#include "ScheduleValues.h"
-#include "Clock.h"
-#include "LocalTime.h"
+#include "recording/ScheduleValues.h"
+#include "platform/Clock.h"
+#include "platform/LocalTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageMessages.h"
+#include "ui/PageMessages.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "LinkLossMessage.h"
+#include "tools/record/LinkLossMessage.h"
 
-#include "LocalTime.h"
+#include "platform/LocalTime.h"
 
 #include <cstdio>
 

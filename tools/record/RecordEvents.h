@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecorderMachine.h"
+#include "tools/record/RecorderMachine.h"
 
 #include <chrono>
 #include <condition_variable>

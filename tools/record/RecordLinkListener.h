@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LinkListener.h"
-#include "RecordEvents.h"
+#include "link/LinkListener.h"
+#include "tools/record/RecordEvents.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "RecordOptions.h"
+#include "tools/record/RecordOptions.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "RecorderMachine.h"
+#include "tools/record/RecorderMachine.h"
 
 namespace dormivo::record {
 

@@ -1,23 +1,23 @@
 // dormivo-record: headless recording for a machine without a desktop. It
 // finds the pillow as the program does and writes the same lines with the
 // same code.
-#include "Clock.h"
-#include "LinkLossMessage.h"
-#include "LinkShared.h"
-#include "LinkWorker.h"
-#include "LinkWorkerThread.h"
-#include "OperationLog.h"
-#include "PortCandidates.h"
-#include "PosixSerialPort.h"
-#include "RecordEvents.h"
-#include "RecordLinkListener.h"
-#include "RecordOptions.h"
-#include "RecorderMachine.h"
-#include "RecordingFile.h"
-#include "SampleWriter.h"
-#include "Sleeper.h"
-#include "UserDataPaths.h"
-#include "Version.h"
+#include "link/LinkShared.h"
+#include "link/LinkWorker.h"
+#include "link/LinkWorkerThread.h"
+#include "link/PortCandidates.h"
+#include "link/PosixSerialPort.h"
+#include "link/Sleeper.h"
+#include "platform/Clock.h"
+#include "platform/UserDataPaths.h"
+#include "platform/Version.h"
+#include "recording/OperationLog.h"
+#include "recording/RecordingFile.h"
+#include "recording/RecordingSampleWriter.h"
+#include "tools/record/LinkLossMessage.h"
+#include "tools/record/RecordEvents.h"
+#include "tools/record/RecordLinkListener.h"
+#include "tools/record/RecordOptions.h"
+#include "tools/record/RecorderMachine.h"
 
 #include <QString>
 
@@ -32,23 +32,6 @@ using namespace dormivo;
 using namespace dormivo::record;
 
 namespace {
-
-// Sample lines go to the recording file; a line it refuses ends the run.
-class FileSampleWriter final : public SampleWriter {
-public:
-    FileSampleWriter(RecordingFile& file, RecordEvents& events) : file_(file), events_(events) {}
-    bool writeSampleLine(std::uint8_t level, std::uint16_t mask, std::uint8_t action) override {
-        const bool written = file_.writeSampleLine(level, mask, action);
-        if (!written) {
-            events_.post(RecordEvents::Event::WriteFailed);
-        }
-        return written;
-    }
-
-private:
-    RecordingFile& file_;
-    RecordEvents& events_;
-};
 
 // Quit signals are taken by one thread and turned into an event, so no line
 // is ever cut by a signal handler.
@@ -78,7 +61,9 @@ public:
         : options_(options), events_(events), log_(SystemClock::instance()),
           file_(SystemClock::instance(), log_, defaultRecordingPath(),
                 [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }),
-          listener_(events, stderr), writer_(file_, events), machine_(options.keepGoing) {}
+          listener_(events, stderr),
+          writer_(file_, [&events] { events.post(RecordEvents::Event::WriteFailed); }),
+          machine_(options.keepGoing) {}
 
     int run() {
         worker_.start(shared_, std::make_unique<LinkWorker>(shared_, listener_, writer_, opener_,
@@ -165,7 +150,7 @@ private:
     RecordingFile file_;
     LinkShared shared_;
     RecordLinkListener listener_;
-    FileSampleWriter writer_;
+    RecordingSampleWriter writer_;
     PosixPortOpener opener_;
     ThreadSleeper sleeper_;
     RecorderMachine machine_;

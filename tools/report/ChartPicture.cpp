@@ -1,12 +1,12 @@
-#include "ChartPicture.h"
+#include "tools/report/ChartPicture.h"
 
-#include "ChartStyle.h"
-#include "ChartViewState.h"
-#include "ChosenNight.h"
-#include "DrawNight.h"
-#include "PageFont.h"
-#include "Report.h"
-#include "ReportOptions.h"
+#include "charts/ChartStyle.h"
+#include "charts/DrawNight.h"
+#include "tools/report/ChartViewState.h"
+#include "tools/report/ChosenNight.h"
+#include "tools/report/Report.h"
+#include "tools/report/ReportOptions.h"
+#include "ui/PageFont.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "ChartViewState.h"
+#include "tools/report/ChartViewState.h"
 
-#include "CanvasRule.h"
-#include "ChosenNight.h"
+#include "layout/CanvasRule.h"
+#include "tools/report/ChosenNight.h"
 
 namespace dormivo {
 

@@ -1,10 +1,10 @@
-#include "ChosenNight.h"
+#include "tools/report/ChosenNight.h"
 
-#include "LastNight.h"
-#include "RecordingReader.h"
-#include "Report.h"
-#include "ReportInput.h"
-#include "ReportOptions.h"
+#include "analysis/RecordingReader.h"
+#include "tools/report/LastNight.h"
+#include "tools/report/Report.h"
+#include "tools/report/ReportInput.h"
+#include "tools/report/ReportOptions.h"
 
 #include <cerrno>
 #include <cstring>

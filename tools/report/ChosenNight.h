@@ -1,9 +1,9 @@
 #pragma once
 
-#include "NightBuckets.h"
-#include "NightList.h"
-#include "NightMarks.h"
-#include "NightTotals.h"
+#include "analysis/NightBuckets.h"
+#include "analysis/NightList.h"
+#include "analysis/NightMarks.h"
+#include "analysis/NightTotals.h"
 
 #include <cstddef>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "LastNight.h"
+#include "tools/report/LastNight.h"
 
 #include <fcntl.h>
 #include <string_view>

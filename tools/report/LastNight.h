@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NightList.h"
+#include "analysis/NightList.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "PictureHandOff.h"
+#include "tools/report/PictureHandOff.h"
 
-#include "Report.h"
+#include "tools/report/Report.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // dormivo-report-pictures: the pictures of dormivo-report (--chart, --page),
 // which hands them here so that its reports never load Qt's GUI libraries.
-#include "ChartPicture.h"
-#include "ChosenNight.h"
-#include "PagePicture.h"
-#include "Report.h"
-#include "ReportOptions.h"
+#include "tools/report/ChartPicture.h"
+#include "tools/report/ChosenNight.h"
+#include "tools/report/PagePicture.h"
+#include "tools/report/Report.h"
+#include "tools/report/ReportOptions.h"
 
 #include <QGuiApplication>
 

@@ -1,11 +1,11 @@
-#include "Report.h"
+#include "tools/report/Report.h"
 
-#include "NightSummary.h"
-#include "RecordingReader.h"
-#include "ReportFormatter.h"
-#include "ReportInput.h"
-#include "ReportOptions.h"
-#include "Version.h"
+#include "analysis/NightSummary.h"
+#include "analysis/RecordingReader.h"
+#include "platform/Version.h"
+#include "tools/report/ReportFormatter.h"
+#include "tools/report/ReportInput.h"
+#include "tools/report/ReportOptions.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "ReportFormatter.h"
+#include "tools/report/ReportFormatter.h"
 
-#include "ReportOptions.h"
+#include "tools/report/ReportOptions.h"
 
 namespace dormivo {
 

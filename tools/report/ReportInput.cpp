@@ -1,4 +1,4 @@
-#include "ReportInput.h"
+#include "tools/report/ReportInput.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "ReportOptions.h"
+#include "tools/report/ReportOptions.h"
 
-#include "NightBuckets.h"
+#include "analysis/NightBuckets.h"
 
 #include <charconv>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "TextEncoding.h"
+#include "tools/report/TextEncoding.h"
 
 #include <cstdio>
 

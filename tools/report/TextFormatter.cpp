@@ -1,7 +1,7 @@
-#include "NightSummary.h"
-#include "ReportFormatter.h"
-#include "ReportOptions.h"
-#include "TextEncoding.h"
+#include "analysis/NightSummary.h"
+#include "tools/report/ReportFormatter.h"
+#include "tools/report/ReportOptions.h"
+#include "tools/report/TextEncoding.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
-#include "PictureHandOff.h"
-#include "Report.h"
+#include "tools/report/PictureHandOff.h"
+#include "tools/report/Report.h"
 
 #include <cstdio>
 #include <string>

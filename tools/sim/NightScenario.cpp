@@ -1,4 +1,4 @@
-#include "Scenario.h"
+#include "tools/sim/Scenario.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "NoiseMaker.h"
+#include "tools/sim/NoiseMaker.h"
 
 namespace dormivo::sim {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrameScanner.h"
+#include "link/FrameScanner.h"
 
 #include <cstdint>
 #include <random>

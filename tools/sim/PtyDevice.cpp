@@ -1,4 +1,4 @@
-#include "PtyDevice.h"
+#include "tools/sim/PtyDevice.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,11 +1,11 @@
 // dormivo-sim: the pillow simulator. Tests, demos and newcomers use it in
 // place of the pillow.
-#include "FrameScanner.h"
-#include "NoiseMaker.h"
-#include "PtyDevice.h"
-#include "Scenario.h"
-#include "SimOptions.h"
-#include "Version.h"
+#include "link/FrameScanner.h"
+#include "platform/Version.h"
+#include "tools/sim/NoiseMaker.h"
+#include "tools/sim/PtyDevice.h"
+#include "tools/sim/Scenario.h"
+#include "tools/sim/SimOptions.h"
 
 #include <cerrno>
 #include <csignal>

@@ -25,7 +25,4 @@ struct CaptionPoint {
 // pixels higher.
 std::array<CaptionPoint, 6> captionPoints(int screenHeight);
 
-// The chart row's height (the upper row of the main window) by screen height.
-int chartRowHeight(int screenHeight);
-
 } // namespace dormivo

@@ -1,4 +1,4 @@
-#include "AnalysisPageLayout.h"
+#include "layout/AnalysisPageLayout.h"
 
 #include <algorithm>
 

@@ -1,12 +1,31 @@
-#include "NightText.h"
+#include "tests/support/NightText.h"
 
-#include "NightParser.h"
-#include "SampleDating.h"
+#include "analysis/NightParser.h"
+#include "analysis/SampleDating.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace dormivo {
+
+std::vector<singlenight> listNightsInText(std::string_view fileText) {
+    std::vector<singlenight> nights;
+    bool stopped = false;
+    scanMarkers(
+        fileText.data(), fileText.size(), 0, true,
+        [&](const singlenight& n) {
+            nights.push_back(n);
+            return true;
+        },
+        nullptr, &stopped);
+    return nights;
+}
+
+void ParseNight(std::string_view nightText, const LocalDateTime& nightDate, ParsedNight& out) {
+    NightParser parser(out, nightDate);
+    parser.feed(nightText.data(), nightText.data() + nightText.size());
+    parser.finish();
+}
 
 std::optional<std::string_view>
 ExtractNight(std::string_view fileText, const std::vector<singlenight>& nights, std::size_t index) {

@@ -1,4 +1,4 @@
-#include "WindowSizeClass.h"
+#include "layout/WindowSizeClass.h"
 
 #include <gtest/gtest.h>
 

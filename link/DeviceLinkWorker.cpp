@@ -1,9 +1,9 @@
-#include "DeviceLinkWorker.h"
+#include "link/DeviceLinkWorker.h"
 
-#include "LinkWorker.h"
-#include "PortCandidates.h"
-#include "PosixSerialPort.h"
-#include "Sleeper.h"
+#include "link/LinkWorker.h"
+#include "link/PortCandidates.h"
+#include "link/PosixSerialPort.h"
+#include "link/Sleeper.h"
 
 namespace dormivo {
 

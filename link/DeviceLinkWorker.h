@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkWorker.h"
+#include "link/LinkWorker.h"
 
 #include <functional>
 #include <memory>

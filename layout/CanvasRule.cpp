@@ -1,6 +1,6 @@
-#include "CanvasRule.h"
+#include "layout/CanvasRule.h"
 
-#include "ChartGeometry.h"
+#include "layout/ChartRows.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,5 @@
-#include "AxisPaneGeometry.h"
+#include "layout/AxisPaneGeometry.h"
+#include "layout/ChartRows.h"
 
 #include <gtest/gtest.h>
 

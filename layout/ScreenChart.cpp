@@ -1,7 +1,8 @@
-#include "ScreenChart.h"
+#include "layout/ScreenChart.h"
 
-#include "AxisPaneGeometry.h"
-#include "WindowSizeClass.h"
+#include "layout/AxisPaneGeometry.h"
+#include "layout/ChartRows.h"
+#include "layout/WindowSizeClass.h"
 
 namespace dormivo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FooterTexts.h"
-#include "NightBuckets.h"
+#include "analysis/NightBuckets.h"
+#include "charts/FooterTexts.h"
 
 namespace dormivo {
 
