@@ -66,7 +66,7 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
     axisPane_->setFixedWidth(kAxisPaneWidth);
     chart_ = makeChart(innerSplitter_);
     innerSplitter_->addWidget(axisPane_);
-    innerSplitter_->addWidget(chart_.widget);
+    innerSplitter_->addWidget(chart_->widget());
     innerSplitter_->setStretchFactor(1, 1);
 
     WindowSizeClass pageClass;
@@ -77,7 +77,7 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
                                     .backToMonitoring = [this] { return app_.BackToMonitoring(); },
                                     .screenClass = pageClass.screenClass(),
                                     .versionLine = QString::fromLatin1(kVersionLine)};
-    page_ = new CUnderFormView(std::move(pageContext), *chart_.chart, outerSplitter_);
+    page_ = new CUnderFormView(std::move(pageContext), *chart_, outerSplitter_);
     outerSplitter_->addWidget(innerSplitter_);
     outerSplitter_->addWidget(page_);
     chartRowHeight_ = chartRowHeight(screenHeight);
@@ -95,10 +95,12 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
     statusBar()->addWidget(recordingStatus_, 1);
     applyLook(appLook_);
     connect(page_, &CUnderFormView::recordingLoaded, this, &CMainFrame::showRecordingStatus);
-    connectChartPointer();
+    chart_->setPointerListener(this);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    chart_->setPointerListener(nullptr);
+}
 
 void CMainFrame::buildMenu() {
     const StringTable& strings = app_.strings();
@@ -111,17 +113,14 @@ void CMainFrame::buildMenu() {
         action->setObjectName(QLatin1String(name));
         if (parts.size() > 1)
             action->setShortcut(QKeySequence(parts[1]));
-        if (slot)
-            connect(action, &QAction::triggered, this, std::move(slot));
-        else
-            action->setEnabled(false);
+        connect(action, &QAction::triggered, this, std::move(slot));
         return action;
     };
     add(text::kOpenCommand, "actionOpen", [this] { openRecording(); });
     file->addSeparator();
-    add(text::kPrintCommand, "actionPrint", [this] { chart_.chart->printNight(); });
-    add(text::kPrintPreviewCommand, "actionPrintPreview", chart_.printPreview);
-    add(text::kPrintSetupCommand, "actionPrintSetup", chart_.printSetup);
+    add(text::kPrintCommand, "actionPrint", [this] { chart_->filePrint(); });
+    add(text::kPrintPreviewCommand, "actionPrintPreview", [this] { chart_->filePrintPreview(); });
+    add(text::kPrintSetupCommand, "actionPrintSetup", [this] { chart_->filePrintSetup(); });
     file->addSeparator();
     add(text::kExitCommand, "actionExit", [this] { close(); });
     buildViewMenu();
@@ -231,15 +230,16 @@ void CMainFrame::showRecordingStatus(const QString& path, int nights) {
                                   .arg(nights));
 }
 
-// The readout stands in the status bar only while the pointer rests on a
-// bucket; a drag chooses the range on the page.
-void CMainFrame::connectChartPointer() {
-    if (!chart_.connectPointer)
-        return;
-    chart_.connectPointer(
-        {.hovered = [this](const QString& readout) { statusBar()->showMessage(readout); },
-         .left = [this] { statusBar()->clearMessage(); },
-         .dragged = [this](int from, int to) { page_->chooseDraggedRange(from, to); }});
+void CMainFrame::bucketHovered(const QString& readout) {
+    statusBar()->showMessage(readout);
+}
+
+void CMainFrame::hoverLeft() {
+    statusBar()->clearMessage();
+}
+
+void CMainFrame::rangeDragged(int fromBucket, int toBucket) {
+    page_->chooseDraggedRange(fromBucket, toBucket);
 }
 
 void CMainFrame::showSized(QSize size) {
@@ -255,8 +255,7 @@ void CMainFrame::showSized(QSize size) {
     outerSplitter_->setSizes({row, total - row});
     if (!pageShown_) {
         pageShown_ = true;
-        if (chart_.initialUpdate)
-            chart_.initialUpdate();
+        chart_->OnInitialUpdate();
         page_->OnInitialUpdate();
         spreadLook();
     }
@@ -279,8 +278,7 @@ void CMainFrame::closeWindow() {
 }
 
 void CMainFrame::clearChart() {
-    if (chart_.clearNight)
-        chart_.clearNight();
+    chart_->clearNight();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

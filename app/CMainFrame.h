@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AnalysisWindow.h"
+#include "charts/NightChartView.h"
 #include "ui/Looks.h"
 
 #include <QMainWindow>
@@ -19,39 +20,17 @@ class CDormivoApp;
 class CMySplitterWnd;
 class CNewFormView;
 class CUnderFormView;
-class NightChartView;
 class NightsOverview;
 class PageMessages;
-
-// What the pointer does on the chart, as the window hears it.
-struct ChartPointerHandlers {
-    std::function<void(const QString& readout)> hovered;
-    std::function<void()> left;
-    std::function<void(int fromBucket, int toBucket)> dragged;
-};
-
-// The chart pane: its widget and what the analysis page asks of it.
-struct ChartPane {
-    QWidget* widget = nullptr;
-    NightChartView* chart = nullptr;
-    // Print Preview and Print Setup of the File menu; none: the entries are off.
-    std::function<void()> printPreview = {};
-    std::function<void()> printSetup = {};
-    std::function<void()> clearNight = {};
-    // Once the pane sits in its window, before the page first loads a night.
-    std::function<void()> initialUpdate = {};
-    // Hands the pointer's readout and drags to the window; none: the chart
-    // reports neither.
-    std::function<void(const ChartPointerHandlers&)> connectPointer = {};
-};
 
 // The analysis screen: a fixed window of three panes that the user cannot
 // rearrange (the axis labels and the night chart on top, the analysis page
 // below), a File menu and a status bar naming the recording shown.
-class CMainFrame : public QMainWindow, public AnalysisWindow {
+class CMainFrame : public QMainWindow, public AnalysisWindow, private ChartPointerListener {
     Q_OBJECT
 public:
-    using ChartFactory = std::function<ChartPane(QWidget* parent)>;
+    // Makes the night chart of the upper right pane, a child of `parent`.
+    using ChartFactory = std::function<NightChartView*(QWidget* parent)>;
 
     CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFactory& makeChart,
                QWidget* parent = nullptr);
@@ -92,11 +71,16 @@ private:
     void showNightsOverview();
     void openRecording();
     void showRecordingStatus(const QString& path, int nights);
-    void connectChartPointer();
+
+    // The readout stands in the status bar only while the pointer rests on
+    // a bucket; a drag chooses the range on the page.
+    void bucketHovered(const QString& readout) override;
+    void hoverLeft() override;
+    void rangeDragged(int fromBucket, int toBucket) override;
 
     CDormivoApp& app_;
     PageMessages& messages_;
-    ChartPane chart_;
+    NightChartView* chart_ = nullptr;
     CMySplitterWnd* outerSplitter_ = nullptr;
     CMySplitterWnd* innerSplitter_ = nullptr;
     CNewFormView* axisPane_ = nullptr;

@@ -14,19 +14,7 @@ std::unique_ptr<AnalysisWindow> makeMainFrame(CDormivoApp& app) {
     auto frame = std::make_unique<CMainFrame>(app, messages, [&app](QWidget* parent) {
         auto* view = new CDormivoView(app.strings(), parent);
         view->setPageLogFont(app.pageLogFont());
-        return ChartPane{
-            .widget = view,
-            .chart = view,
-            .printPreview = [view] { view->filePrintPreview(); },
-            .printSetup = [view] { view->filePrintSetup(); },
-            .clearNight = [view] { view->clearNight(); },
-            .initialUpdate = [view] { view->OnInitialUpdate(); },
-            .connectPointer =
-                [view](const ChartPointerHandlers& handlers) {
-                    QObject::connect(view, &CDormivoView::bucketHovered, view, handlers.hovered);
-                    QObject::connect(view, &CDormivoView::hoverLeft, view, handlers.left);
-                    QObject::connect(view, &CDormivoView::rangeDragged, view, handlers.dragged);
-                }};
+        return view;
     });
     QObject::connect(frame.get(), &CMainFrame::closed, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -1,6 +1,6 @@
 #include "charts/CDormivoView.h"
 
-#include "analysis/NightMarks.h"
+#include "analysis/AnalysisFlow.h"
 #include "charts/BucketReadout.h"
 #include "charts/ChartPointer.h"
 #include "charts/ChartStyle.h"
@@ -79,6 +79,20 @@ void CDormivoView::clearNight() {
     viewport()->update();
 }
 
+void CDormivoView::showChart(const ChartRequest& request) {
+    const NightBuckets& night = *request.night;
+    SetChartSeries(night.bucketCount, night.snoreLevels, request.rangeStart, request.rangeEnd,
+                   night.sensorMaskTexts, night.actionStates, night.timeLabels);
+    footerTexts_ = dormivo::footerTexts(request.texts);
+    setCanvasWidth(request.canvasWidth);
+    if (request.scrollX)
+        ScrollToPosition({*request.scrollX, 1});
+    viewport()->repaint();
+    // The night or its scale changed under a resting pointer.
+    if (viewport()->underMouse())
+        reportBucketAt(viewport()->mapFromGlobal(QCursor::pos()).x());
+}
+
 void CDormivoView::setPageLogFont(const QFont& font) {
     pageLogFont_ = font;
     viewport()->update();
@@ -100,51 +114,6 @@ void CDormivoView::ScrollToPosition(QPoint position) {
 
 QPoint CDormivoView::scrollPosition() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
-}
-
-void CDormivoView::showRange(bool fullWidth, bool scrollToRange) {
-    const CanvasPlacement placement = placeCanvas(canvasWidth_, clientWidth(), night_.rangeStart,
-                                                  night_.rangeEnd, fullWidth, scrollToRange);
-    setCanvasWidth(placement.canvasWidth);
-    if (placement.scrollX)
-        ScrollToPosition({*placement.scrollX, 1});
-    redrawNow();
-    // The night or its scale changed under a resting pointer.
-    if (viewport()->underMouse())
-        reportBucketAt(viewport()->mapFromGlobal(QCursor::pos()).x());
-}
-
-// The marks are taken from the night the way the drawing takes them, so a
-// view that is not on screen, and so not painted, still reports them.
-void CDormivoView::redrawNow() {
-    const NightMarks marks = chartMarks(night_);
-    recordMarks(marks.firstMark, marks.lastMark);
-    viewport()->repaint();
-}
-
-void CDormivoView::resetMarks() {
-    firstMark_ = 0;
-    lastMark_ = 0;
-}
-
-void CDormivoView::recordMarks(int first, int last) {
-    if (firstMark_ == 0)
-        firstMark_ = first;
-    if (last != 0)
-        lastMark_ = last;
-}
-
-void CDormivoView::setChartSeries(const NightBuckets& night, int rangeStart, int rangeEnd) {
-    SetChartSeries(night.bucketCount, night.snoreLevels, rangeStart, rangeEnd,
-                   night.sensorMaskTexts, night.actionStates, night.timeLabels);
-}
-
-void CDormivoView::showNight(bool fullWidth, bool scrollToRange) {
-    showRange(fullWidth, scrollToRange);
-}
-
-void CDormivoView::printNight() {
-    filePrint();
 }
 
 QPrinter& CDormivoView::printer() {
@@ -216,15 +185,17 @@ int CDormivoView::bucketAt(int viewX, bool* onPlot) const {
 void CDormivoView::reportBucketAt(int viewX) {
     bool onPlot = false;
     const int bucket = bucketAt(viewX, &onPlot);
+    if (!pointer_)
+        return;
     if (onPlot && night_.bucketCount > 0)
-        emit bucketHovered(QString::fromStdString(bucketReadout(night_, bucket)));
+        pointer_->bucketHovered(QString::fromStdString(bucketReadout(night_, bucket)));
     else
-        emit hoverLeft();
+        pointer_->hoverLeft();
 }
 
 bool CDormivoView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Leave)
-        emit hoverLeft();
+    if (event->type() == QEvent::Leave && pointer_)
+        pointer_->hoverLeft();
     return QAbstractScrollArea::viewportEvent(event);
 }
 
@@ -266,8 +237,8 @@ void CDormivoView::mouseReleaseEvent(QMouseEvent* event) {
     const int from = *dragFrom_;
     const bool moved = dragMoved(x);
     endDrag();
-    if (moved)
-        emit rangeDragged(from, bucketAt(x));
+    if (moved && pointer_)
+        pointer_->rangeDragged(from, bucketAt(x));
 }
 
 void CDormivoView::keyPressEvent(QKeyEvent* event) {
@@ -289,9 +260,7 @@ void CDormivoView::paintEvent(QPaintEvent*) {
     painter.fillRect(viewport()->rect(), QColor(chartColour::kBackground));
     painter.translate(-scrollPosition());
     const ChartRect client{0, 0, viewport()->width(), viewport()->height()};
-    const NightMarks marks =
-        DrawNight(painter, client, NightChart{night_, canvasWidth_, pageLogFont_});
-    recordMarks(marks.firstMark, marks.lastMark);
+    DrawNight(painter, client, NightChart{night_, canvasWidth_, pageLogFont_});
 }
 
 void CDormivoView::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #include "charts/DrawNight.h"
 
+#include "analysis/NightMarks.h"
 #include "charts/ChartFonts.h"
 #include "charts/ChartStyle.h"
 #include "charts/PageLayout.h"
@@ -75,7 +76,7 @@ public:
 
     // False when the range runs backwards and the drawing stopped after the
     // axes.
-    bool run(NightMarks& marks) {
+    bool run() {
         for (QPainter* p : {&painter_, page_}) {
             if (p) {
                 p->setRenderHint(QPainter::Antialiasing, false);
@@ -94,7 +95,7 @@ public:
         if (!zoom)
             return false;
         drawRows();
-        marks = drawBuckets();
+        drawBuckets();
         drawTimeLabels(*zoom);
         drawBandSeparators();
         drawMarkers();
@@ -236,10 +237,9 @@ private:
     // Bucket i - 1 is drawn by counter i, with the segments on to bucket i.
     // Gap buckets and the counter that closes a gap draw nothing; the last
     // closed gap is shaded over what was drawn.
-    NightMarks drawBuckets() {
-        NightMarks marks;
+    void drawBuckets() {
         if (night_.bucketCount < 1)
-            return marks;
+            return;
         CurveBatch snore;
         CellStrokes head;
         CurveBatch action;
@@ -254,11 +254,6 @@ private:
                 snore.add({x, ys - night_.snoreLevels[i - 1] * b},
                           {nextX, ys - night_.snoreLevels[i] * b});
             const int mask = maskValue(night_.sensorMaskTexts[i - 1]);
-            if (mask != 0) {
-                if (marks.firstMark == 0)
-                    marks.firstMark = i;
-                marks.lastMark = i;
-            }
             // Cell c spans Yh - c b - b .. Yh - c b; neighbouring cells meet.
             for (int cell = 0; cell < kHeadCells; ++cell) {
                 if (!(mask & (1 << cell)))
@@ -285,7 +280,6 @@ private:
                 QRect(from, top(), geometry_.x(shade.gapEnd) - from, geometry_.axisY() - top()),
                 pens_.gap);
         }
-        return marks;
     }
 
     // A tick under every position; a time label and a grid line at every
@@ -347,16 +341,15 @@ private:
 // The printed page: the chart goes into a bitmap of the client's size with
 // the range start's canvas position at its left edge, and the bitmap onto
 // the page at (40, 0), from its column 12 on.
-NightMarks drawPage(QPainter& page, const ChartRect& client, const NightChart& chart,
-                    const PrintedPage& printing) {
+void drawPage(QPainter& page, const ChartRect& client, const NightChart& chart,
+              const PrintedPage& printing) {
     const int w = client.width();
     const int ch = client.height();
     QImage bitmap(w, ch, QImage::Format_RGB32);
     bitmap.fill(chartColour::kBackground);
     QPainter memory(&bitmap);
     memory.translate(-rangeScrollX(chart.canvasWidth, chart.night.rangeStart), 0);
-    NightMarks marks;
-    const bool complete = NightDrawing(memory, client, chart, &page, &printing).run(marks);
+    const bool complete = NightDrawing(memory, client, chart, &page, &printing).run();
     memory.end();
     const int copied = w - kPrintCopyColumn;
     // A plain copy: a PDF keeps the chart's pixels as they are, not as JPEG.
@@ -364,21 +357,18 @@ NightMarks drawPage(QPainter& page, const ChartRect& client, const NightChart& c
     if (complete && copied > 0)
         page.drawImage(QRect(kPageChartX, kPageChartY, copied, ch), bitmap,
                        QRect(kPrintCopyColumn, 0, copied, ch));
-    return marks;
 }
 
 } // namespace
 
-NightMarks DrawNight(QPainter& painter, const ChartRect& client, const NightChart& chart,
-                     const PrintedPage* printing) {
+void DrawNight(QPainter& painter, const ChartRect& client, const NightChart& chart,
+               const PrintedPage* printing) {
     painter.save();
-    NightMarks marks;
     if (printing)
-        marks = drawPage(painter, client, chart, *printing);
+        drawPage(painter, client, chart, *printing);
     else
-        NightDrawing(painter, client, chart, nullptr, nullptr).run(marks);
+        NightDrawing(painter, client, chart, nullptr, nullptr).run();
     painter.restore();
-    return marks;
 }
 
 } // namespace dormivo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analysis/NightBuckets.h"
-#include "analysis/NightMarks.h"
 #include "charts/ChartGeometry.h"
 
 #include <QFont>
@@ -22,15 +21,13 @@ struct NightChart {
 
 // Draws the night's chart for the client rectangle `client` in the painter's
 // logical coordinates (a scrolled view translates the painter first). The
-// painter's pen, brush and font are as before when it returns. Returns the
-// counters of the first and last drawn bucket with the head on the pillow
-// (0 when none).
+// painter's pen, brush and font are as before when it returns.
 //
 // With `printing`, the painter is a page in the print mapping (see
 // NightPage.h): the chart, restricted to the range, is drawn off screen and
 // copied onto the page, with the footer, the row numbers and the band
 // titles around it.
-NightMarks DrawNight(QPainter& painter, const ChartRect& client, const NightChart& chart,
-                     const PrintedPage* printing = nullptr);
+void DrawNight(QPainter& painter, const ChartRect& client, const NightChart& chart,
+               const PrintedPage* printing = nullptr);
 
 } // namespace dormivo

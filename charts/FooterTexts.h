@@ -4,6 +4,8 @@
 
 namespace dormivo {
 
+struct RangeTexts;
+
 // What the analysis page shows beside the chart, copied for the printed
 // footer: the night, the range's Start and End entries and the three figures.
 struct FooterTexts {
@@ -14,5 +16,7 @@ struct FooterTexts {
     QString tpaText;
     QString erText;
 };
+
+FooterTexts footerTexts(const RangeTexts& texts);
 
 } // namespace dormivo

@@ -1,23 +1,48 @@
 #pragma once
 
-#include "analysis/NightBuckets.h"
-#include "charts/FooterTexts.h"
+#include <QString>
+
+class QWidget;
 
 namespace dormivo {
 
-// What the analysis page asks of the night chart beside it.
+struct ChartRequest;
+
+// What the chart tells of the pointer on it.
+class ChartPointerListener {
+public:
+    virtual ~ChartPointerListener() = default;
+    // The readout of the bucket under a resting pointer.
+    virtual void bucketHovered(const QString& readout) = 0;
+    // The pointer left the chart, or rests where no night is drawn.
+    virtual void hoverLeft() = 0;
+    // A drag ended between these two buckets, in the order it ran.
+    virtual void rangeDragged(int fromBucket, int toBucket) = 0;
+};
+
+// The night chart as the analysis screen asks things of it: the page hands it
+// what the analysis flow asks it to show, the window its menu's commands.
 class NightChartView {
 public:
     virtual ~NightChartView() = default;
 
-    // The chart keeps its own copy of the night and the range.
-    virtual void setChartSeries(const NightBuckets& night, int rangeStart, int rangeEnd) = 0;
-    virtual void setFooterTexts(const FooterTexts& texts) = 0;
-    // Lays the night out over the view's width (fullWidth) or the chosen range
-    // over it, scrolls to the range when it was just changed, and repaints.
-    virtual void showNight(bool fullWidth, bool scrollToRange) = 0;
-    // The view's standard print command: print dialog, then one page.
-    virtual void printNight() = 0;
+    virtual QWidget* widget() = 0;
+    // Once the chart sits in its window, before the first night is shown.
+    virtual void OnInitialUpdate() = 0;
+    // The visible width over which a chosen range is spread.
+    virtual int clientWidth() const = 0;
+    // Copies the night, its range and the printed page's texts, lays the
+    // night out over the request's canvas, scrolls where asked and repaints
+    // at once.
+    virtual void showChart(const ChartRequest& request) = 0;
+    // Draws no night any more (a stale night after the recording changed).
+    virtual void clearNight() = 0;
+    // Print (dialog, then the page), Print Preview and Print Setup.
+    virtual void filePrint() = 0;
+    virtual void filePrintPreview() = 0;
+    virtual void filePrintSetup() = 0;
+    // Where the pointer's readout and drags go; null: nowhere.
+    virtual void setPointerListener(ChartPointerListener* listener) = 0;
 };
 
 } // namespace dormivo

@@ -1,7 +1,7 @@
 #include "analysis/ui/CUnderFormView.h"
 
-#include "analysis/DraggedRange.h"
 #include "analysis/ui/CExplanDlg.h"
+#include "charts/NightChartView.h"
 #include "layout/AnalysisPageLayout.h"
 #include "platform/FixedTexts.h"
 #include "platform/StringTable.h"
@@ -41,7 +41,7 @@ const QStringList kHiddenControls{QStringLiteral("ctl1055"), QStringLiteral("ctl
 } // namespace
 
 CUnderFormView::CUnderFormView(AnalysisPageContext context, NightChartView& chart, QWidget* parent)
-    : QWidget(parent), context_(std::move(context)), chart_(chart) {
+    : QWidget(parent), context_(std::move(context)), chart_(chart), flow_(chart.clientWidth()) {
     initArtwork();
     setObjectName(QStringLiteral("dlg101"));
     setFont(pageFont());
@@ -90,7 +90,7 @@ void CUnderFormView::OnInitialUpdate() {
     print_ = makeButton(1201, strings.load(text::kPrint));
     back_ = makeButton(1014, strings.load(text::kBack));
     explanation_ = makeButton(1206, strings.load(text::kExplanation));
-    connect(print_, &QPushButton::clicked, this, [this] { chart_.printNight(); });
+    connect(print_, &QPushButton::clicked, this, [this] { chart_.filePrint(); });
     connect(back_, &QPushButton::clicked, this, &CUnderFormView::onBack);
     connect(explanation_, &QPushButton::clicked, this, &CUnderFormView::onExplanation);
 
@@ -159,38 +159,33 @@ void CUnderFormView::LoadRecordingFile() {
     nightSelector_->clear();
     const QString path = context_.recordingPath();
     if (path.isEmpty()) {
-        session_.release();
-    } else if (!session_.load(QFile::encodeName(path).toStdString())) {
+        flow_.clear();
+    } else if (!flow_.load(QFile::encodeName(path).toStdString())) {
         context_.messages.show(this, QString::fromLatin1(fixed::kNoFileData),
                                QString::fromLatin1(fixed::kAnalysisCaption),
                                MessageIcon::Information);
         emit recordingLoaded(path, 0);
         return;
     }
-    for (const singlenight& night : session_.nights())
+    for (const singlenight& night : flow_.nights())
         nightSelector_->addItem(QString::fromLatin1(night.nightLabel));
-    emit recordingLoaded(path, static_cast<int>(session_.nights().size()));
+    emit recordingLoaded(path, static_cast<int>(flow_.nights().size()));
     nightSelector_->setCurrentIndex(nightSelector_->count() - 1);
     OnNightChosen();
 }
 
+AnalysisFlow& CUnderFormView::flowForChart() {
+    flow_.setChartClientWidth(chart_.clientWidth());
+    return flow_;
+}
+
 void CUnderFormView::OnNightChosen() {
     const int chosen = nightSelector_->currentIndex();
-    const NightStatus status =
-        session_.chooseNight(chosen < 0 ? session_.nights().size() : std::size_t(chosen));
+    const AnalysisView& view = flowForChart().chooseNight(chosen);
     fillRangeSelectors();
     if (chosen >= 0)
-        showNightStatus(status);
-    startChanged_ = false;
-    endChanged_ = false;
-    RefreshAnalysis(true);
-
-    // The range is cut to the stretch with the head on the pillow.
-    const DefaultRange range = session_.headOnPillowRange();
-    startSelector_->setCurrentIndex(range.startEntry);
-    OnStartChosen();
-    endSelector_->setCurrentIndex(range.endEntry);
-    OnEndChosen();
+        showNightStatus(view.status);
+    RefreshAnalysis(view);
 }
 
 void CUnderFormView::chooseNight(int index) {
@@ -203,12 +198,10 @@ void CUnderFormView::chooseNight(int index) {
 void CUnderFormView::fillRangeSelectors() {
     startSelector_->clear();
     endSelector_->clear();
-    for (const std::string& entry : session_.startEntries())
+    for (const std::string& entry : flow_.startEntries())
         startSelector_->addItem(QString::fromLatin1(entry));
-    for (const std::string& entry : session_.endEntries())
+    for (const std::string& entry : flow_.endEntries())
         endSelector_->addItem(QString::fromLatin1(entry));
-    startSelector_->setCurrentIndex(startSelector_->count() > 0 ? 0 : -1);
-    endSelector_->setCurrentIndex(endSelector_->count() - 1);
 }
 
 void CUnderFormView::showNightStatus(NightStatus status) {
@@ -219,32 +212,21 @@ void CUnderFormView::showNightStatus(NightStatus status) {
 }
 
 void CUnderFormView::OnStartChosen() {
-    session_.chooseStart(startSelector_->currentIndex());
-    startChanged_ = true;
-    RefreshAnalysis(false);
-    repaint();
+    RefreshAnalysis(flowForChart().chooseStart(startSelector_->currentIndex()));
 }
 
 void CUnderFormView::OnEndChosen() {
-    session_.chooseEnd(endSelector_->currentIndex());
-    endChanged_ = true;
-    RefreshAnalysis(false);
-    update();
+    RefreshAnalysis(flowForChart().chooseEnd(endSelector_->currentIndex()));
 }
 
 void CUnderFormView::chooseDraggedRange(int fromBucket, int toBucket) {
-    const RangeEntries range =
-        draggedRange(session_.startEntries(), session_.endEntries(), fromBucket, toBucket);
-    if (range.startEntry < 0 || range.endEntry < 0)
-        return;
-    startSelector_->setCurrentIndex(range.startEntry);
-    OnStartChosen();
-    endSelector_->setCurrentIndex(range.endEntry);
-    OnEndChosen();
+    RefreshAnalysis(flowForChart().chooseDragged(fromBucket, toBucket));
 }
 
-void CUnderFormView::updateTotalsLabels() {
-    const TotalsTexts texts = totalsTexts(session_.totals());
+void CUnderFormView::RefreshAnalysis(const AnalysisView& view) {
+    startSelector_->setCurrentIndex(view.startEntry);
+    endSelector_->setCurrentIndex(view.endEntry);
+    const TotalsTexts& texts = view.chart.texts.totals;
     const std::pair<int, const std::string*> values[] = {{1063, &texts.tas},
                                                          {1064, &texts.tpa},
                                                          {1065, &texts.tss},
@@ -252,21 +234,12 @@ void CUnderFormView::updateTotalsLabels() {
                                                          {1061, &texts.eis}};
     for (const auto& [id, value] : values)
         findChild<QLabel*>(controlName(id))->setText(QString::fromStdString(*value));
-}
-
-void CUnderFormView::RefreshAnalysis(bool fullWidth) {
-    updateTotalsLabels();
-    chart_.setChartSeries(session_.buckets(), session_.rangeStart(), session_.rangeEnd());
-    const auto textOf = [this](int id) { return findChild<QLabel*>(controlName(id))->text(); };
-    chart_.setFooterTexts({nightSelector_->currentText(), startSelector_->currentText(),
-                           endSelector_->currentText(), textOf(1063), textOf(1064), textOf(1058)});
-    chart_.showNight(fullWidth, startChanged_ || endChanged_);
-    startChanged_ = false;
-    endChanged_ = false;
+    chart_.showChart(view.chart);
+    repaint();
 }
 
 void CUnderFormView::onBack() {
-    session_.release();
+    flow_.release();
     if (context_.backToMonitoring())
         LoadRecordingFile();
 }

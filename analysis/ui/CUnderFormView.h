@@ -1,7 +1,6 @@
 #pragma once
 
-#include "analysis/AnalysisSession.h"
-#include "charts/NightChartView.h"
+#include "analysis/AnalysisFlow.h"
 
 #include <QFont>
 #include <QWidget>
@@ -14,6 +13,7 @@ class QPushButton;
 
 namespace dormivo {
 
+class NightChartView;
 class PageMessages;
 class StringTable;
 class SvgFrame;
@@ -33,8 +33,8 @@ struct AnalysisPageContext {
 
 // The analysis page below the chart: the night, Start and End selectors,
 // the totals and effectiveness of the chosen range, Print, Back and
-// Explanation. Every choice recomputes the figures and has the chart draw
-// the night and range.
+// Explanation. Every choice goes to the analysis flow; the page shows what
+// the flow makes of it and hands the chart what the flow asks it to draw.
 class CUnderFormView : public QWidget {
     Q_OBJECT
 public:
@@ -55,9 +55,8 @@ public:
     // selectors take the nearest entries and the page refreshes as when the
     // user chooses them there.
     void chooseDraggedRange(int fromBucket, int toBucket);
-    void RefreshAnalysis(bool fullWidth);
 
-    const AnalysisSession& session() const { return session_; }
+    const AnalysisFlow& flow() const { return flow_; }
 
 signals:
     // After every load: the file read and the number of nights found.
@@ -69,7 +68,10 @@ protected:
 private:
     QLabel* addLabel(int id, const QString& text);
     void placeControls();
-    void updateTotalsLabels();
+    // The flow spreads a range over the chart's width as it is now.
+    AnalysisFlow& flowForChart();
+    // The selectors, figures and chart after a choice.
+    void RefreshAnalysis(const AnalysisView& view);
     void fillRangeSelectors();
     void showNightStatus(NightStatus status);
     void onBack();
@@ -77,9 +79,7 @@ private:
 
     AnalysisPageContext context_;
     NightChartView& chart_;
-    AnalysisSession session_;
-    bool startChanged_ = false;
-    bool endChanged_ = false;
+    AnalysisFlow flow_;
     QFont valueFont_;
     QComboBox* nightSelector_ = nullptr;
     QComboBox* startSelector_ = nullptr;

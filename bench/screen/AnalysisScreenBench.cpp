@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
 
     auto* frame = dynamic_cast<CMainFrame*>(app.analysisWindow());
     CUnderFormView* page = frame ? frame->page() : nullptr;
-    const int nights = page ? static_cast<int>(page->session().nights().size()) : 0;
+    const int nights = page ? static_cast<int>(page->flow().nights().size()) : 0;
     if (nights < 2) {
         std::fprintf(stderr, "analysis_screen_bench: the page shows no nights\n");
         return 2;

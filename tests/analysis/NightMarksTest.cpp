@@ -34,6 +34,13 @@ TEST(NightMarks, FollowTheChartsDrawnBuckets) {
     const Case cases[] = {
         {"mask in bucket 0 marks counter 1", {0, 0, 0}, {"1", "0", "0"}, {1, 2, 3}, 1, 1, {}},
         {"no mask: no marks", {0, 0, 0}, {"0", "0", "0"}, {1, 2, 3}, 0, 0, {}},
+        {"from the first to the last",
+         {0, 0, 0, 0},
+         {"0", "10", "0", "800"},
+         {1, 2, 3, 4},
+         2,
+         4,
+         {}},
         {"last bucket counts", {0, 0, 0}, {"0", "0", "fff"}, {1, 2, 3}, 3, 3, {}},
         // The bucket before a gap and the gap's buckets are not drawn; the gap
         // closes at the first other level, whose counter draws nothing either.

@@ -2,7 +2,10 @@
 // notes what it was asked to show.
 #include "analysis/ui/CExplanDlg.h"
 #include "analysis/ui/CUnderFormView.h"
+#include "charts/FooterTexts.h"
+#include "charts/NightChartView.h"
 #include "layout/AnalysisPageLayout.h"
+#include "layout/CanvasRule.h"
 #include "platform/StringTable.h"
 #include "tests/support/RecordedMessages.h"
 #include "ui/Artwork.h"
@@ -21,23 +24,31 @@
 namespace dormivo::test {
 namespace {
 
+// The chart's visible width on a 1366 x 768 screen.
+constexpr int kChartWidth = 1270;
+
 struct RecordingChart final : NightChartView {
     struct Shown {
-        bool fullWidth;
-        bool scrollToRange;
+        int canvasWidth;
+        bool scrolled;
         int rangeStart;
         int rangeEnd;
     };
-    void setChartSeries(const NightBuckets& night, int start, int end) override {
-        bucketCount = night.bucketCount;
-        rangeStart = start;
-        rangeEnd = end;
+    QWidget* widget() override { return nullptr; }
+    void OnInitialUpdate() override {}
+    int clientWidth() const override { return kChartWidth; }
+    void showChart(const ChartRequest& request) override {
+        bucketCount = request.night->bucketCount;
+        rangeStart = request.rangeStart;
+        rangeEnd = request.rangeEnd;
+        footer = footerTexts(request.texts);
+        shown.push_back({request.canvasWidth, request.scrollX.has_value(), rangeStart, rangeEnd});
     }
-    void setFooterTexts(const FooterTexts& texts) override { footer = texts; }
-    void showNight(bool fullWidth, bool scrollToRange) override {
-        shown.push_back({fullWidth, scrollToRange, rangeStart, rangeEnd});
-    }
-    void printNight() override { ++printed; }
+    void clearNight() override {}
+    void filePrint() override { ++printed; }
+    void filePrintPreview() override {}
+    void filePrintSetup() override {}
+    void setPointerListener(ChartPointerListener*) override {}
 
     int bucketCount = -1;
     int rangeStart = -1;
@@ -135,10 +146,11 @@ TEST_F(AnalysisPage, FirstShowingChoosesTheLastNightCutToTheHeadOnPillowStretch)
     EXPECT_EQ(label(1063), "30s");
     EXPECT_EQ(label(1064), "60s");
     EXPECT_EQ(label(1058), "50%");
-    ASSERT_GE(chart.shown.size(), 3u);
-    EXPECT_TRUE(chart.shown[chart.shown.size() - 3].fullWidth) << "the whole night drawn first";
-    EXPECT_TRUE(chart.shown.back().scrollToRange);
-    EXPECT_FALSE(chart.shown.back().fullWidth);
+    ASSERT_FALSE(chart.shown.empty());
+    EXPECT_TRUE(chart.shown.back().scrolled);
+    EXPECT_EQ(chart.shown.back().canvasWidth,
+              rangeCanvasWidth(kChartWidth, chart.rangeStart, chart.rangeEnd))
+        << "the range across the chart, not the whole night";
     EXPECT_EQ(chart.footer.nightText, "[2013-05-09 23:00:00]");
     EXPECT_EQ(chart.footer.tasText, "30s");
     EXPECT_TRUE(messages.shown.empty());
@@ -209,7 +221,7 @@ TEST_F(AnalysisPage, RangesWithoutFiguresShowNotAvailable) {
         EXPECT_EQ(label(1063), "0s") << c.name;
         EXPECT_EQ(label(1064), "NA") << c.name;
         EXPECT_EQ(label(1058), "NA") << c.name;
-        EXPECT_FALSE(chart.shown.back().fullWidth) << c.name;
+        EXPECT_NE(chart.shown.back().canvasWidth, wholeNightCanvasWidth(kChartWidth)) << c.name;
     }
 }
 

@@ -33,12 +33,21 @@
 namespace dormivo::test {
 namespace {
 
+// Draws nothing; keeps where the window asked it to report the pointer to.
 struct BlankChart final : QWidget, NightChartView {
-    using QWidget::QWidget;
-    void setChartSeries(const NightBuckets&, int, int) override {}
-    void setFooterTexts(const FooterTexts&) override {}
-    void showNight(bool, bool) override {}
-    void printNight() override {}
+    explicit BlankChart(QWidget* parent, ChartPointerListener*& pointer)
+        : QWidget(parent), pointer_(pointer) {}
+    QWidget* widget() override { return this; }
+    void OnInitialUpdate() override {}
+    int clientWidth() const override { return width(); }
+    void showChart(const ChartRequest&) override {}
+    void clearNight() override {}
+    void filePrint() override {}
+    void filePrintPreview() override {}
+    void filePrintSetup() override {}
+    void setPointerListener(ChartPointerListener* listener) override { pointer_ = listener; }
+
+    ChartPointerListener*& pointer_;
 };
 
 // The recording and night count the status bar shows between readouts.
@@ -61,14 +70,8 @@ struct FrameRig {
 
     CMainFrame& frame() {
         if (!frame_) {
-            frame_ = std::make_unique<CMainFrame>(app, messages, [this](QWidget* parent) {
-                auto* chart = new BlankChart(parent);
-                return ChartPane{.widget = chart,
-                                 .chart = chart,
-                                 .connectPointer = [this](const ChartPointerHandlers& handlers) {
-                                     pointer = handlers;
-                                 }};
-            });
+            frame_ = std::make_unique<CMainFrame>(
+                app, messages, [this](QWidget* parent) { return new BlankChart(parent, pointer); });
         }
         return *frame_;
     }
@@ -82,7 +85,7 @@ struct FrameRig {
                                          .logPath = dir.filePath("log")}};
     RecordedMessages messages;
     // What the window asked the chart to report the pointer to.
-    ChartPointerHandlers pointer;
+    ChartPointerListener* pointer = nullptr;
     std::unique_ptr<CMainFrame> frame_;
 };
 
@@ -113,10 +116,10 @@ TEST(MainFrame, TheChartReadoutStandsInTheStatusBarUntilThePointerLeavesAndADrag
     CMainFrame& frame = rig.frame();
     frame.showSized(QSize(1360, 900));
     const QString recording = recordingStatus(frame);
-    ASSERT_TRUE(rig.pointer.hovered && rig.pointer.left && rig.pointer.dragged);
-    rig.pointer.hovered(QStringLiteral("[22:00:00]  Bucket 0"));
+    ASSERT_TRUE(rig.pointer);
+    rig.pointer->bucketHovered(QStringLiteral("[22:00:00]  Bucket 0"));
     EXPECT_EQ(frame.statusBar()->currentMessage(), QStringLiteral("[22:00:00]  Bucket 0"));
-    rig.pointer.left();
+    rig.pointer->hoverLeft();
     EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
     EXPECT_EQ(recordingStatus(frame), recording);
     EXPECT_TRUE(
@@ -127,7 +130,7 @@ TEST(MainFrame, TheChartReadoutStandsInTheStatusBarUntilThePointerLeavesAndADrag
     ASSERT_EQ(end->count(), 2) << "the one-bucket night: its entry and the last bucket";
     start->setCurrentIndex(-1);
     end->setCurrentIndex(-1);
-    rig.pointer.dragged(5, 0);
+    rig.pointer->rangeDragged(5, 0);
     EXPECT_EQ(start->currentIndex(), 0);
     EXPECT_EQ(end->currentIndex(), 1);
 }

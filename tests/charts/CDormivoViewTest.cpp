@@ -1,4 +1,5 @@
 #include "charts/CDormivoView.h"
+#include "analysis/AnalysisFlow.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ChartStyle.h"
 #include "layout/CanvasRule.h"
@@ -43,6 +44,21 @@ protected:
     void show(const NightBuckets& night) {
         setSeries(night);
         view->show();
+    }
+
+    // Shows the night as the analysis flow asks after a choice: the whole
+    // night across the client, or its range spread over it, scrolled to the
+    // range when asked.
+    void showPlaced(const NightBuckets& night, bool wholeNight, bool scrollToRange,
+                    const RangeTexts& texts = {}) {
+        view->show();
+        const int w = view->clientWidth();
+        const CanvasPlacement p = placeCanvas(view->canvasWidth(), w, night.rangeStart,
+                                              night.rangeEnd, wholeNight, scrollToRange);
+        std::optional<int> scroll;
+        if (p.scrollX)
+            scroll = clampedScrollX(*p.scrollX, p.canvasWidth, w);
+        view->showChart({&night, night.rangeStart, night.rangeEnd, p.canvasWidth, scroll, texts});
     }
 
     static int scrollWidth(const CDormivoView& v) {
@@ -90,30 +106,10 @@ TEST_F(ChartView, CopiesTheSeries) {
     EXPECT_EQ(view->night().rangeEnd, 2);
 }
 
-TEST_F(ChartView, RecordsTheMarksOfTheHeadOnThePillowWhenRepainted) {
-    show(test::nightOf({0, 0, 0, 0, 0}, {"0", "3", "0", "10", "0"}, 0, 4));
-    view->resetMarks();
-    view->showRange(true, false);
+TEST_F(ChartView, TheWholeNightFitsTheClient) {
+    const NightBuckets night = test::nightOf({0, 0, 0, 0, 0}, {"0", "3", "0", "10", "0"}, 0, 4);
+    showPlaced(night, true, false);
     EXPECT_EQ(view->canvasWidth(), view->clientWidth() - 2);
-    EXPECT_EQ(view->firstMark(), 2);
-    EXPECT_EQ(view->lastMark(), 4);
-
-    // The first mark stays until it is reset; the last follows the night.
-    show(test::nightOf({0, 0, 0}, {"1", "0", "0"}, 0, 2));
-    view->redrawNow();
-    EXPECT_EQ(view->firstMark(), 2);
-    EXPECT_EQ(view->lastMark(), 1);
-    view->resetMarks();
-    view->redrawNow();
-    EXPECT_EQ(view->firstMark(), 1);
-}
-
-TEST_F(ChartView, AHiddenViewStillReportsItsMarks) {
-    setSeries(test::nightOf({0, 0, 0}, {"0", "1", "0"}, 0, 2));
-    ASSERT_FALSE(view->isVisible());
-    view->showRange(true, false);
-    EXPECT_EQ(view->firstMark(), 2);
-    EXPECT_EQ(view->lastMark(), 2);
 }
 
 TEST_F(ChartView, AChosenRangeFillsTheWidthWithBothMarkersInView) {
@@ -126,8 +122,8 @@ TEST_F(ChartView, AChosenRangeFillsTheWidthWithBothMarkersInView) {
     // The last one is short and late: its canvas outgrows 13000 pixels.
     for (const Case c : {Case{0, 1099}, Case{300, 420}, Case{1000, 1090}, Case{700, 710}}) {
         SCOPED_TRACE(testing::Message() << c.rangeStart << ".." << c.rangeEnd);
-        show(test::nightOf(levels, masks, c.rangeStart, c.rangeEnd));
-        view->showRange(false, true);
+        const NightBuckets night = test::nightOf(levels, masks, c.rangeStart, c.rangeEnd);
+        showPlaced(night, false, true);
         const int w = view->clientWidth();
         EXPECT_EQ(view->canvasWidth(), *rangeCanvasWidth(w, c.rangeStart, c.rangeEnd));
         EXPECT_EQ(scrollWidth(*view), std::max(13000, view->canvasWidth()));
@@ -140,20 +136,22 @@ TEST_F(ChartView, AChosenRangeFillsTheWidthWithBothMarkersInView) {
 }
 
 TEST_F(ChartView, TheSameEntryTwiceKeepsTheCanvas) {
-    show(test::nightOf(std::vector<int>(600, 0), std::vector<std::string>(600, "0"), 300, 420));
-    view->showRange(false, true);
+    const NightBuckets zoomedNight =
+        test::nightOf(std::vector<int>(600, 0), std::vector<std::string>(600, "0"), 300, 420);
+    showPlaced(zoomedNight, false, true);
     const int zoomed = view->canvasWidth();
-    show(test::nightOf(std::vector<int>(600, 0), std::vector<std::string>(600, "0"), 400, 400));
-    view->showRange(false, true);
+    const NightBuckets sameEntry =
+        test::nightOf(std::vector<int>(600, 0), std::vector<std::string>(600, "0"), 400, 400);
+    showPlaced(sameEntry, false, true);
     EXPECT_EQ(view->canvasWidth(), zoomed);
 }
 
 TEST_F(ChartView, ClearingTheNightDrawsNoCurves) {
-    show(test::nightOf({3, 3, 3}, {"fff", "fff", "fff"}, 0, 0));
-    view->showRange(true, false);
+    const NightBuckets night = test::nightOf({3, 3, 3}, {"fff", "fff", "fff"}, 0, 0);
+    showPlaced(night, true, false);
     view->clearNight();
     EXPECT_EQ(view->night().bucketCount, 0);
-    view->redrawNow();
+    view->viewport()->repaint();
     const QImage shown = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -190,14 +188,17 @@ QString pdfText(const QString& path) {
 class ChartPrinting : public ChartView {
 protected:
     ChartPrinting() {
-        show(test::nightOf(std::vector<int>(300, 1), std::vector<std::string>(300, "3f"), 20, 280));
-        view->setFooterTexts({"[2013-05-07 22:00:00]", "[22:10:00]    20", "[00:20:00]    280",
-                              "360s", "540s", "33%"});
-        view->showNight(true, false);
+        showPlaced(night, true, false,
+                   {"[2013-05-07 22:00:00]",
+                    "[22:10:00]    20",
+                    "[00:20:00]    280",
+                    {.tas = "360s", .tpa = "540s", .tss = "", .er = "33%", .eis = ""}});
         view->printer().setOutputFormat(QPrinter::PdfFormat);
         view->printer().setOutputFileName(pdf);
     }
 
+    const NightBuckets night =
+        test::nightOf(std::vector<int>(300, 1), std::vector<std::string>(300, "3f"), 20, 280);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
 };
@@ -240,8 +241,8 @@ TEST_F(ChartPrinting, PreviewShowsTheOneLandscapePage) {
 }
 
 TEST_F(ChartView, ContextMenuCopiesTheChartAsShown) {
-    show(test::nightOf({0, 0, 0, 0}, {"fff", "fff", "fff", "fff"}, 0, 0));
-    view->showNight(false, true);
+    const NightBuckets night = test::nightOf({0, 0, 0, 0}, {"fff", "fff", "fff", "fff"}, 0, 0);
+    showPlaced(night, false, true);
     const auto menu = view->createContextMenu();
     EXPECT_EQ(menu->objectName(), QStringLiteral("menu119"));
     const QStringList names{"cmd57635", "cmd57634", "cmd57637"};

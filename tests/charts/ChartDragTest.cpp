@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QRubberBand>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +34,21 @@ QByteArray nightOfEightyBuckets() {
     return text;
 }
 
+// What the view tells of the pointer; a drag goes on to the page, as the
+// analysis screen's window hands it on.
+struct PointerLog final : ChartPointerListener {
+    void bucketHovered(const QString& readout) override { hovered.push_back(readout); }
+    void hoverLeft() override { ++left; }
+    void rangeDragged(int fromBucket, int toBucket) override {
+        if (page)
+            page->chooseDraggedRange(fromBucket, toBucket);
+    }
+
+    CUnderFormView* page = nullptr;
+    std::vector<QString> hovered;
+    int left = 0;
+};
+
 // A page with its own chart view, as the analysis screen lays them out.
 struct PageWithChart {
     PageWithChart(const StringTable& strings, RecordedMessages& messages, const QString& path)
@@ -52,8 +66,8 @@ struct PageWithChart {
         page->resize(1350, 130);
         page->show();
         page->OnInitialUpdate();
-        QObject::connect(view.get(), &CDormivoView::rangeDragged, page.get(),
-                         &CUnderFormView::chooseDraggedRange);
+        pointer.page = page.get();
+        view->setPointerListener(&pointer);
     }
 
     QComboBox* selector(int id) const {
@@ -70,6 +84,7 @@ struct PageWithChart {
     }
     void move(int bucket) { QTest::mouseMove(view->viewport(), bucketPoint(bucket)); }
 
+    PointerLog pointer;
     std::unique_ptr<CDormivoView> view;
     std::unique_ptr<CUnderFormView> page;
 };
@@ -91,16 +106,15 @@ protected:
 
 TEST_F(ChartDrag, TheReadoutFollowsThePointerAndEndsWhenItLeaves) {
     PageWithChart shown(strings, messages, path);
-    QSignalSpy hovered(shown.view.get(), &CDormivoView::bucketHovered);
-    QSignalSpy left(shown.view.get(), &CDormivoView::hoverLeft);
+    const std::vector<QString>& hovered = shown.pointer.hovered;
     shown.move(35);
-    ASSERT_EQ(hovered.size(), 1);
-    EXPECT_EQ(hovered.last().at(0).toString(),
+    ASSERT_EQ(hovered.size(), 1u);
+    EXPECT_EQ(hovered.back(),
               QStringLiteral("[22:17:30]  Bucket 35: snoring level 3, sensor cells 4 5 6 7 8, "
                              "pillow action 1"));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(shown.view->viewport(), &leave);
-    EXPECT_EQ(left.size(), 1);
+    EXPECT_EQ(shown.pointer.left, 1);
     EXPECT_TRUE(shown.view->findChildren<QRubberBand*>().front()->isHidden())
         << "hovering draws nothing";
 }

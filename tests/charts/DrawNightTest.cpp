@@ -18,14 +18,13 @@ const ChartRect kClient{0, 0, kWidth, kHeight};
 
 struct Drawn {
     QImage image;
-    NightMarks marks;
 };
 
 Drawn draw(const NightBuckets& night, int canvasWidth) {
-    Drawn d{QImage(kWidth, kHeight, QImage::Format_RGB32), {}};
+    Drawn d{QImage(kWidth, kHeight, QImage::Format_RGB32)};
     d.image.fill(chartColour::kBackground);
     QPainter painter(&d.image);
-    d.marks = DrawNight(painter, kClient, NightChart{night, canvasWidth, test::chartFont()});
+    DrawNight(painter, kClient, NightChart{night, canvasWidth, test::chartFont()});
     return d;
 }
 
@@ -97,33 +96,12 @@ TEST(DrawNight, ARangeRunningBackwardsDrawsOnlyFrameAxesAndTicks) {
     for (const QRgb curve : {chartColour::kSnore, chartColour::kHead, chartColour::kAction,
                              chartColour::kMarker, chartColour::kGap})
         EXPECT_EQ(colours.count(curve), 0u) << std::hex << curve;
-    EXPECT_EQ(d.marks.firstMark, 0);
     EXPECT_EQ(at(d.image, 2, 100), chartColour::kGrid) << "frame";
     EXPECT_EQ(at(d.image, 600, g.separatorY()), chartColour::kGrid) << "separator";
     EXPECT_EQ(at(d.image, 600, g.axisY()), chartColour::kAxis) << "time axis";
     EXPECT_EQ(at(d.image, 20, 100), chartColour::kAxis) << "vertical axis";
     EXPECT_EQ(at(d.image, g.axisTickX(5), g.axisY() - 6), chartColour::kAxis) << "axis tick";
     EXPECT_EQ(at(d.image, 17, g.rowY(5)), chartColour::kBackground) << "no row ticks";
-}
-
-TEST(DrawNight, MarksAreTheCountersOfTheHeadOnThePillow) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> masks;
-        int firstMark;
-        int lastMark;
-    };
-    const Case cases[] = {
-        {"a mask in bucket 0 is counter 1", {"1", "0", "0", "0"}, 1, 1},
-        {"from the first to the last", {"0", "10", "0", "800"}, 2, 4},
-        {"never on the pillow", {"0", "0", "0", "0"}, 0, 0},
-    };
-    for (const auto& c : cases) {
-        const NightBuckets night = test::nightOf({0, 0, 0, 0}, c.masks, 0, 3);
-        const Drawn d = draw(night, kWidth - 2);
-        EXPECT_EQ(d.marks.firstMark, c.firstMark) << c.name;
-        EXPECT_EQ(d.marks.lastMark, c.lastMark) << c.name;
-    }
 }
 
 TEST(DrawNight, AnEmptyNightDrawsRowsTicksAndBothMarkersOnTheAxis) {

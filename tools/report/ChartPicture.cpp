@@ -1,9 +1,9 @@
 #include "tools/report/ChartPicture.h"
 
+#include "analysis/AnalysisFlow.h"
 #include "charts/ChartStyle.h"
 #include "charts/DrawNight.h"
-#include "tools/report/ChartViewState.h"
-#include "tools/report/ChosenNight.h"
+#include "layout/CanvasRule.h"
 #include "tools/report/Report.h"
 #include "tools/report/ReportOptions.h"
 #include "ui/PageFont.h"
@@ -20,18 +20,24 @@ namespace {
 // The chart view's client area on a 1366 x 768 screen.
 constexpr PictureSize kDefaultChartSize{1270, 560};
 
+// Where the chart view stands after the request: its canvas and the
+// position it is scrolled to.
+struct ViewPlace {
+    int canvasWidth = 0;
+    int scrollX = 0;
+};
+
 // Paints the client area as the view paints it: white, then the canvas
 // scrolled to the view's position.
-void paintClient(QPainter& painter, const ChosenNight& night, PictureSize size,
-                 const ChartViewState& view) {
+void paintClient(QPainter& painter, const ChartRequest& request, PictureSize size,
+                 const ViewPlace& view) {
     painter.fillRect(0, 0, size.width, size.height, QColor(chartColour::kBackground));
     painter.translate(-view.scrollX, 0);
     DrawNight(painter, {0, 0, size.width, size.height},
-              NightChart{night.parsed->buckets, view.canvasWidth, pageFont()});
+              NightChart{*request.night, view.canvasWidth, pageFont()});
 }
 
-bool writePng(QSaveFile& file, const ChosenNight& night, PictureSize size,
-              const ChartViewState& view) {
+bool writePng(QSaveFile& file, const ChartRequest& night, PictureSize size, const ViewPlace& view) {
     QImage image(size.width, size.height, QImage::Format_RGB32);
     if (image.isNull())
         return false;
@@ -41,8 +47,7 @@ bool writePng(QSaveFile& file, const ChosenNight& night, PictureSize size,
     return image.save(&file, "PNG");
 }
 
-bool writeSvg(QSaveFile& file, const ChosenNight& night, PictureSize size,
-              const ChartViewState& view) {
+bool writeSvg(QSaveFile& file, const ChartRequest& night, PictureSize size, const ViewPlace& view) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(QSize(size.width, size.height));
@@ -57,9 +62,14 @@ bool writeSvg(QSaveFile& file, const ChosenNight& night, PictureSize size,
 
 } // namespace
 
-int writeChartPicture(const ReportOptions& options, const ChosenNight& night, std::FILE* err) {
-    const PictureSize size = options.chartSize.value_or(kDefaultChartSize);
-    const ChartViewState view = chartViewAfterChoices(night, size.width, options.whole);
+PictureSize chartPictureSize(const ReportOptions& options) {
+    return options.chartSize.value_or(kDefaultChartSize);
+}
+
+int writeChartPicture(const ReportOptions& options, const ChartRequest& night, std::FILE* err) {
+    const PictureSize size = chartPictureSize(options);
+    const ViewPlace view = options.whole ? ViewPlace{wholeNightCanvasWidth(size.width), 0}
+                                         : ViewPlace{night.canvasWidth, night.scrollX.value_or(0)};
     QSaveFile file(QString::fromStdString(options.chartPath));
     if (!file.open(QIODevice::WriteOnly)) {
         std::fprintf(err, "dormivo-report: cannot write %s: %s\n", options.chartPath.c_str(),

@@ -1,8 +1,9 @@
 // dormivo-report-pictures: the pictures of dormivo-report (--chart, --page),
 // which hands them here so that its reports never load Qt's GUI libraries.
+#include "analysis/AnalysisFlow.h"
 #include "tools/report/ChartPicture.h"
-#include "tools/report/ChosenNight.h"
 #include "tools/report/PagePicture.h"
+#include "tools/report/PictureNight.h"
 #include "tools/report/Report.h"
 #include "tools/report/ReportOptions.h"
 
@@ -23,14 +24,17 @@ int main(int argc, char** argv) {
                      options ? "no picture asked for" : error.c_str());
         return kReportUsageError;
     }
-    ChosenNight night;
-    if (const int code = readChosenNight(*options, night, stderr); code != kReportOk)
+    const bool page = !options->pagePath.empty();
+    const int chartWidth = page ? pageChartWidth(*options) : chartPictureSize(*options).width;
+    AnalysisFlow flow(chartWidth);
+    if (const int code = choosePictureNight(*options, chartWidth, flow, stderr); code != kReportOk)
         return code;
     // A picture needs no display: draw off screen unless told otherwise.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!options->pagePath.empty())
-        return writePagePdf(*options, night, stderr);
-    return writeChartPicture(*options, night, stderr);
+    const ChartRequest& request = flow.view().chart;
+    if (page)
+        return writePagePdf(*options, request, stderr);
+    return writeChartPicture(*options, request, stderr);
 }
