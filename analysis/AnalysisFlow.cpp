@@ -4,28 +4,21 @@
 #include "analysis/NightMarks.h"
 #include "layout/CanvasRule.h"
 
-#include <sys/stat.h>
-
 namespace dormivo {
 
-AnalysisFlow::AnalysisFlow(int chartClientWidth) : chartClientWidth_(chartClientWidth) {
+AnalysisFlow::AnalysisFlow(int chartClientWidth, IndexOptions index)
+    : chartClientWidth_(chartClientWidth), index_(std::move(index)) {
     view_.chart.night = &night_.buckets;
     view_.chart.canvasWidth = kCanvasWidth;
 }
 
 bool AnalysisFlow::load(const std::string& path) {
     clear();
-    // Checked before opening: opening a FIFO with no writer would wait
-    // forever, and a device could stream without end.
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    if (!reader_.open(path))
-        return false;
-    if (!reader_.listNights(nights_)) {
+    if (!index_.open(path) || !reader_.open(path)) {
         clear();
         return false;
     }
+    nights_ = index_.nights();
     return true;
 }
 
@@ -54,7 +47,15 @@ const AnalysisView& AnalysisFlow::chooseNight(int index) {
             first = i;
     }
     view_.night = listed ? index : -1;
-    view_.status = reader_.readNight(nights_, first, night_);
+    const bool stands =
+        !listed || (reader_.headerStands(nights_[first]) &&
+                    (first + 1 == nights_.size() || reader_.headerStands(nights_[first + 1])));
+    if (stands) {
+        view_.status = reader_.readNight(nights_, first, night_);
+    } else {
+        night_.clear();
+        view_.status = NightStatus::RecordingChanged;
+    }
     view_.chart.texts.night = listed ? nights_[first].nightLabel : std::string();
 
     // The whole night across the chart from its first to its last entry ...

@@ -3,6 +3,7 @@
 #include "analysis/NightBuckets.h"
 #include "analysis/NightList.h"
 #include "analysis/NightTotals.h"
+#include "analysis/RecordingIndex.h"
 #include "analysis/RecordingReader.h"
 
 #include <optional>
@@ -60,8 +61,9 @@ struct AnalysisView {
 // to it.
 class AnalysisFlow {
 public:
-    // The chart's visible width, over which a chosen range is spread.
-    explicit AnalysisFlow(int chartClientWidth);
+    // The chart's visible width, over which a chosen range is spread; the
+    // nights are listed through the recording's night index.
+    explicit AnalysisFlow(int chartClientWidth, IndexOptions index = {});
     void setChartClientWidth(int width) { chartClientWidth_ = width; }
 
     // Lists the nights of a regular file, opened for reading only; none is
@@ -81,6 +83,9 @@ public:
     // Chooses the night at a position of the list, as the night selector
     // does: the first night with that label is read (two nights of one label
     // both show the first). A position outside the list empties the night.
+    // A night whose marker and label are no longer where the list found them
+    // (nor the next night's, where it ends) is not read: the status says the
+    // recording changed, and its nights must be listed again.
     const AnalysisView& chooseNight(int index);
     // A chosen entry of the Start or End list; -1 (none chosen) reads as
     // bucket 0.
@@ -97,6 +102,8 @@ public:
     const ParsedNight& night() const { return night_; }
     const std::vector<std::string>& startEntries() const { return night_.startEntries; }
     const std::vector<std::string>& endEntries() const { return night_.endEntries; }
+    // Bytes of the recording read since the last load: listing and nights.
+    std::int64_t bytesRead() const { return index_.bytesRead() + reader_.bytesRead(); }
 
 private:
     static int entryBucket(const std::vector<std::string>& entries, int entry);
@@ -107,6 +114,7 @@ private:
     void refresh(bool wholeNight, bool scrollToRange);
 
     int chartClientWidth_;
+    RecordingIndex index_;
     RecordingReader reader_;
     std::vector<singlenight> nights_;
     ParsedNight night_;

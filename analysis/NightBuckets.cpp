@@ -53,6 +53,8 @@ std::string_view nightStatusMessage(NightStatus status) {
         return "The recording file could not be read.";
     case NightStatus::NoSuchNight:
         return "The recording holds no such night.";
+    case NightStatus::RecordingChanged:
+        return "The recording changed while it was read.";
     }
     return {};
 }

@@ -45,6 +45,9 @@ enum class NightStatus {
     InvalidLabelDate, // the label names no date of the local calendar
     ReadFailed,       // the file could not be read
     NoSuchNight,      // no night at the chosen position
+    // The bytes at the night's marker are no longer its marker and label:
+    // the recording changed since its nights were listed.
+    RecordingChanged,
 };
 
 // The fixed message shown for a night that could not be shown, or empty for Ok.

@@ -10,8 +10,8 @@ namespace dormivo {
 NightStream::NightStream(std::size_t blockSize)
     : scanner_(blockSize), feeder_(kMaxLineExamined), parsed_(std::make_unique<ParsedNight>()) {}
 
-bool NightStream::read(const ByteSource& source, const WantNight& want,
-                       const OnReadNight& onNight) {
+bool NightStream::read(const ByteSource& source, const WantNight& want, const OnReadNight& onNight,
+                       const StreamStretch& stretch) {
     std::optional<NightParser> parser;
     std::size_t begun = 0; // nights whose marker has been found
     singlenight current;
@@ -38,8 +38,13 @@ bool NightStream::read(const ByteSource& source, const WantNight& want,
         if (parser)
             feeder_.push(data, size, sink);
     };
-    const OnNight onMarker = [&](const singlenight& night) {
-        if (!close(false)) {
+    const OnNight onMarker = [&](const singlenight& found) {
+        singlenight night = found;
+        night.markerOffset += stretch.offset;
+        const bool end = stretch.stopAt && night.markerOffset >= *stretch.stopAt;
+        if (!close(false) || end) {
+            if (end && stretch.stoppedAt)
+                *stretch.stoppedAt = night.markerOffset;
             stopped = true;
             return false;
         }

@@ -6,8 +6,10 @@
 #include "analysis/NightList.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace dormivo {
 
@@ -18,6 +20,15 @@ using WantNight = std::function<bool(std::size_t index)>;
 using OnReadNight =
     std::function<bool(std::size_t index, const singlenight& night, const ParsedNight* parsed)>;
 
+// A stretch of a recording read on its own: the source's first byte lies at
+// `offset` in the file, and the first marker found at or after `stopAt` ends
+// the night before it and the reading; its offset goes to `stoppedAt`.
+struct StreamStretch {
+    std::int64_t offset = 0;
+    std::optional<std::int64_t> stopAt;
+    std::optional<std::int64_t>* stoppedAt = nullptr;
+};
+
 // Reads the nights of a whole recording in one pass: the search for the night
 // markers hands every byte on to the night it belongs to, so each byte is
 // read once, and memory holds one block and one night whatever the size.
@@ -25,8 +36,10 @@ class NightStream {
 public:
     explicit NightStream(std::size_t blockSize);
 
-    // False when the source failed.
-    bool read(const ByteSource& source, const WantNight& want, const OnReadNight& onNight);
+    // False when the source failed. The nights are numbered from 0 and their
+    // markers' offsets are the file's.
+    bool read(const ByteSource& source, const WantNight& want, const OnReadNight& onNight,
+              const StreamStretch& stretch = {});
 
 private:
     NightScanner scanner_;

@@ -1,6 +1,7 @@
 #include "analysis/RecordingReader.h"
 
 #include "analysis/NightParser.h"
+#include "analysis/NightScan.h"
 #include "analysis/SampleDating.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ RecordingReader::~RecordingReader() {
 bool RecordingReader::open(const std::string& path) {
     close();
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    bytesRead_ = 0;
     if (fd_ < 0)
         return false;
     posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -101,6 +103,7 @@ NightStatus RecordingReader::readNight(const singlenight& night,
             out.status = NightStatus::ReadFailed;
             return out.status;
         }
+        bytesRead_ += got;
         if (got == 0 || !feeder_.push(block_.data(), static_cast<std::size_t>(got), sink))
             break;
         position += got;
@@ -123,6 +126,10 @@ NightStatus RecordingReader::readNight(const std::vector<singlenight>& nights, s
     if (index + 1 < nights.size())
         next = nights[index + 1].markerOffset;
     return readNight(nights[index], next, out);
+}
+
+bool RecordingReader::headerStands(const singlenight& night) const {
+    return fd_ >= 0 && nightHeaderStands(fd_, night);
 }
 
 bool RecordingReader::readNights(const WantNight& want, const OnReadNight& onNight) {

@@ -45,12 +45,19 @@ public:
     // NightStream). False when reading failed.
     bool readNights(const WantNight& want, const OnReadNight& onNight);
 
+    // True when the bytes at the night's marker are still its marker and
+    // label: a list made earlier still holds for it.
+    bool headerStands(const singlenight& night) const;
+    // Bytes read for the nights since the file was opened.
+    std::int64_t bytesRead() const { return bytesRead_; }
+
 private:
     int fd_ = -1;
     NightScanner scanner_;
     NightStream stream_;
     LineFeeder feeder_;
     std::vector<char> block_;
+    std::int64_t bytesRead_ = 0;
 };
 
 } // namespace dormivo

@@ -43,6 +43,8 @@ QSize screenSize(const QWidget& window) {
 constexpr int kAxisPaneWidth = 80;
 // The analysis page's controls reach 130 pixels down (the version line).
 constexpr int kPageHeight = 134;
+// How long a note stands in the status bar.
+constexpr int kNoteMilliseconds = 10000;
 
 } // namespace
 
@@ -95,6 +97,9 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
     statusBar()->addWidget(recordingStatus_, 1);
     applyLook(appLook_);
     connect(page_, &CUnderFormView::recordingLoaded, this, &CMainFrame::showRecordingStatus);
+    connect(page_, &CUnderFormView::recordingReread, this, [this] {
+        statusBar()->showMessage(app_.strings().load(text::kRecordingReread), kNoteMilliseconds);
+    });
     chart_->setPointerListener(this);
 }
 

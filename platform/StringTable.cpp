@@ -114,6 +114,7 @@ constexpr Entry kEnglish[] = {
     {577, "Nights read: %1..."},
     {578, "Cancelled; nights read: %1"},
     {579, "Cancel"},
+    {590, "The recording changed since its nights were listed: they were read again."},
 };
 
 constexpr const char* kContext = "MultiLang";

@@ -75,6 +75,7 @@ inline constexpr TextId kPrintPreviewCommand{553, 32};
 inline constexpr TextId kPrintSetupCommand{554, 32};
 inline constexpr TextId kExitCommand{555, 32};
 inline constexpr TextId kRecordingStatus{556, 64};
+inline constexpr TextId kRecordingReread{590, 128};
 // Looks and About
 inline constexpr TextId kViewMenu{557, 32};
 inline constexpr TextId kLookMenu{558, 32};

@@ -41,11 +41,9 @@ const QColor kNoFiguresColour(120, 120, 120);
 // A night's mark covers nearly all of its date's width.
 constexpr double kMarkHalfWidth = 0.45;
 
-// How long nights that arrive gather before they are drawn together. A
-// drawing costs more the more nights the chart holds (some 100 ms for a
-// year's), so the pause grows with them and the window stays free to answer.
+// How long nights that arrive gather before they are drawn together: each
+// drawing updates every series once, whatever the nights it adds.
 constexpr std::chrono::milliseconds kDrawInterval{100};
-constexpr std::chrono::milliseconds kDrawIntervalPerNight{2};
 
 // Past this many nights the dates stand upright, so that each keeps its width.
 constexpr std::size_t kUprightDatesFrom = 12;
@@ -205,6 +203,9 @@ void NightsOverview::clearChart() {
         set->remove(0, set->count());
     noFiguresEdge_->clear();
     points_->clear();
+    marks_.clear();
+    effectivenessPoints_.clear();
+    piece_.clear();
     for (QLineSeries* segment : segments_) {
         chart_->removeSeries(segment);
         delete segment;
@@ -220,22 +221,20 @@ void NightsOverview::addNight(const OverviewNight& night) {
     if (shown_ == 0)
         showArrived();
     else if (!drawTimer_.isActive())
-        drawTimer_.start(kDrawInterval + kDrawIntervalPerNight * static_cast<int>(shown_));
+        drawTimer_.start(kDrawInterval);
 }
 
 void NightsOverview::showArrived() {
     drawTimer_.stop();
     if (shown_ == nights_.size())
         return;
+    // Each series takes its whole list in one call: appending restyles every
+    // point it already holds once for each point appended.
     QList<qreal> tas;
     QList<qreal> tpa;
-    QList<QPointF> marks;
-    QList<QPointF> points;
-    QList<QPointF> piece;
     const auto endPiece = [&] {
-        if (!piece.isEmpty())
-            lineSegment()->append(piece);
-        piece.clear();
+        if (!piece_.isEmpty())
+            lineSegment()->replace(piece_);
     };
     for (std::size_t i = shown_; i < nights_.size(); ++i) {
         const OverviewNight& night = nights_[i];
@@ -244,22 +243,23 @@ void NightsOverview::showArrived() {
         const int sameDate = ++dates_[date];
         dateNames_.push_back(sameDate == 1 ? date
                                            : QStringLiteral("%1 (%2)").arg(date).arg(sameDate));
-        tas.append(night.figures.tas / 60.0);
-        tpa.append(night.figures.tpa.value_or(0) / 60.0);
+        tas.append(night.shown.tas / 60.0);
+        tpa.append(night.shown.tpa.value_or(0) / 60.0);
         maxMinutes_ = std::max({maxMinutes_, tas.back(), tpa.back()});
         const double x = static_cast<double>(i);
         if (!night.hasFigures()) {
-            marks.append({{x - kMarkHalfWidth, 0},
-                          {x - kMarkHalfWidth, 1},
-                          {x + kMarkHalfWidth, 1},
-                          {x + kMarkHalfWidth, 0}});
+            marks_.append({{x - kMarkHalfWidth, 0},
+                           {x - kMarkHalfWidth, 1},
+                           {x + kMarkHalfWidth, 1},
+                           {x + kMarkHalfWidth, 0}});
             // The line breaks here: the next night with figures starts a piece.
             endPiece();
+            piece_.clear();
             segment_ = nullptr;
             continue;
         }
-        points.append({x, *night.figures.er});
-        piece.append(points.back());
+        effectivenessPoints_.append({x, *night.shown.er});
+        piece_.append(effectivenessPoints_.back());
     }
     endPiece();
     shown_ = nights_.size();
@@ -269,8 +269,8 @@ void NightsOverview::showArrived() {
     timeAxis_->applyNiceNumbers();
     tas_->append(tas);
     tpa_->append(tpa);
-    noFiguresEdge_->append(marks);
-    points_->append(points);
+    noFiguresEdge_->replace(marks_);
+    points_->replace(effectivenessPoints_);
     status_->setText(strings_.load(text::kOverviewReading).arg(shown_));
 }
 
@@ -327,14 +327,15 @@ void NightsOverview::showFinished(OverviewOutcome outcome) {
 QString NightsOverview::nightTip(std::size_t index) const {
     const OverviewNight& night = nights_.at(index);
     const auto text = [](const std::string& value) { return QString::fromStdString(value); };
-    const bool range = !night.startTime.empty() || !night.endTime.empty();
-    QString tip = strings_.load(text::kOverviewNightTip)
-                      .arg(QString::fromLatin1(night.label),
-                           range ? QString::fromLatin1(night.startTime) : QStringLiteral("-"),
-                           range ? QString::fromLatin1(night.endTime) : QStringLiteral("-"),
-                           text(night.texts.tas), text(night.texts.tpa), text(night.texts.er));
-    if (night.status != NightStatus::Ok)
-        tip += u'\n' + QString::fromLatin1(nightStatusMessage(night.status));
+    const bool range = !night.figures.startTime.empty() || !night.figures.endTime.empty();
+    QString tip =
+        strings_.load(text::kOverviewNightTip)
+            .arg(QString::fromLatin1(night.label),
+                 range ? QString::fromLatin1(night.figures.startTime) : QStringLiteral("-"),
+                 range ? QString::fromLatin1(night.figures.endTime) : QStringLiteral("-"),
+                 text(night.texts.tas), text(night.texts.tpa), text(night.texts.er));
+    if (night.figures.status != NightStatus::Ok)
+        tip += u'\n' + QString::fromLatin1(nightStatusMessage(night.figures.status));
     return tip;
 }
 

@@ -3,6 +3,8 @@
 #include "analysis/overview/OverviewWorker.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointF>
 #include <QTimer>
 #include <QWidget>
 
@@ -97,6 +99,10 @@ private:
     QAreaSeries* noFigures_ = nullptr;
     QScatterSeries* points_ = nullptr;
     QLineSeries* segment_ = nullptr; // the piece the next night may continue, none after a gap
+    // What the series hold, kept to hand them over whole.
+    QList<QPointF> marks_;
+    QList<QPointF> effectivenessPoints_;
+    QList<QPointF> piece_;
     std::vector<QLineSeries*> segments_;
     QProgressBar* progress_ = nullptr;
     QPushButton* cancel_ = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "analysis/NightBuckets.h"
+#include "analysis/NightFigures.h"
 #include "analysis/NightTotals.h"
+#include "analysis/RecordingIndex.h"
 
 #include <atomic>
 #include <cstddef>
@@ -18,15 +20,12 @@ struct OverviewNight {
     std::size_t index = 0;
     std::string label; // as the file holds it (Latin-1)
     std::string date;  // the label's date as written
-    NightStatus status = NightStatus::Ok;
-    std::string startTime; // the range's ends as time labels, "" when none
-    std::string endTime;
-    ShownFigures figures;
+    NightFigures figures;
+    // The figures as the page shows them, as numbers and as texts.
+    ShownFigures shown;
     TotalsTexts texts;
 
-    // False for a night the page shows "NA" for: refused, empty, or without
-    // a snoring episode that the pillow answered.
-    bool hasFigures() const { return figures.er.has_value(); }
+    bool hasFigures() const { return figures.hasFigures(); }
 };
 
 enum class OverviewOutcome { Done, Cancelled, CannotRead };
@@ -35,23 +34,24 @@ enum class OverviewOutcome { Done, Cancelled, CannotRead };
 // thread that reads the file.
 struct OverviewListener {
     std::function<void(const OverviewNight&)> night;
-    // Percent of the file read, each step once.
+    // Percent of the nights worked out, each step once.
     std::function<void(int percent)> progress;
     std::function<void(OverviewOutcome outcome, std::size_t nights)> finished;
 };
 
-// Reads every night of a recording in one pass and hands on each night's
-// figures as soon as its last line has been read. Stops at the next block
-// (a megabyte) once `cancelled` is set. A path that is not a regular file
-// (a folder, a FIFO, a device) cannot be read.
+// Hands on every night's figures of a recording in file order: at once
+// those the night index holds, the others as soon as they are worked out, on
+// all processors. Stops soon after `cancelled` is set. A path that is not a
+// regular file (a folder, a FIFO, a device) cannot be read.
 OverviewOutcome computeOverview(const std::string& path, const std::atomic<bool>& cancelled,
-                                const OverviewListener& listener);
+                                const OverviewListener& listener,
+                                const IndexOptions& indexOptions = {});
 
 // Runs computeOverview on a thread of its own, one run at a time; start and
 // wait are for the thread that owns the worker.
 class OverviewWorker {
 public:
-    explicit OverviewWorker(OverviewListener listener);
+    explicit OverviewWorker(OverviewListener listener, IndexOptions indexOptions = {});
     // Cancels a run that is still going and waits for it.
     ~OverviewWorker();
     OverviewWorker(const OverviewWorker&) = delete;
@@ -67,6 +67,7 @@ public:
 
 private:
     OverviewListener listener_;
+    IndexOptions indexOptions_;
     std::atomic<bool> cancelled_{false};
     std::thread thread_;
 };

@@ -182,6 +182,15 @@ AnalysisFlow& CUnderFormView::flowForChart() {
 void CUnderFormView::OnNightChosen() {
     const int chosen = nightSelector_->currentIndex();
     const AnalysisView& view = flowForChart().chooseNight(chosen);
+    // The file changed under the page: its nights are listed again and the
+    // page opens as on a new file, never with other bytes under this label.
+    if (view.status == NightStatus::RecordingChanged && !rereading_) {
+        rereading_ = true;
+        LoadRecordingFile();
+        rereading_ = false;
+        emit recordingReread();
+        return;
+    }
     fillRangeSelectors();
     if (chosen >= 0)
         showNightStatus(view.status);
@@ -205,7 +214,7 @@ void CUnderFormView::fillRangeSelectors() {
 }
 
 void CUnderFormView::showNightStatus(NightStatus status) {
-    if (status == NightStatus::Ok)
+    if (status == NightStatus::Ok || status == NightStatus::RecordingChanged)
         return;
     context_.messages.show(this, QString::fromLatin1(nightStatusMessage(status)),
                            QString::fromLatin1(fixed::kAnalysisCaption), MessageIcon::Information);

@@ -61,6 +61,9 @@ public:
 signals:
     // After every load: the file read and the number of nights found.
     void recordingLoaded(const QString& path, int nights);
+    // The recording changed since its nights were listed: they were listed
+    // again and the last one chosen.
+    void recordingReread();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,6 +83,7 @@ private:
     AnalysisPageContext context_;
     NightChartView& chart_;
     AnalysisFlow flow_;
+    bool rereading_ = false;
     QFont valueFont_;
     QComboBox* nightSelector_ = nullptr;
     QComboBox* startSelector_ = nullptr;

@@ -5,6 +5,7 @@
 #include "analysis/NightParser.h"
 #include "analysis/RecordingReader.h"
 #include "analysis/SampleDating.h"
+#include "bench/analysis/ProgramRuns.h"
 #include "bench/analysis/RecordingGenerator.h"
 
 #include <algorithm>
@@ -23,92 +24,17 @@
 namespace {
 
 using namespace dormivo;
+using namespace dormivo::bench;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kProgramRuns = 7;
 constexpr int kParseRuns = 31;
-
-struct Run {
-    double seconds = 0;    // wall time
-    double cpuSeconds = 0; // user and system time
-    long peakKiB = 0;
-    bool ok = false;
-};
-
-double seconds(const timeval& t) {
-    return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
-}
 
 // CPU time of this thread, so a busy machine shows in the wall time only.
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// Runs a program with its output going to a scratch file (not /dev/null,
-// where grep stops at the first match); wall time and peak memory.
-Run runProgram(const std::vector<std::string>& args, const std::string& outputPath) {
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(output, STDOUT_FILENO);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    Run run;
-    if (pid < 0 || wait4(pid, &status, 0, &usage) < 0)
-        return run;
-    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    run.peakKiB = usage.ru_maxrss;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) <= 1; // grep -c says 1 for no match
-    return run;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-using Command = std::vector<std::string>;
-
-// Median wall and cpu time and highest peak memory of each command over
-// several warm runs. The commands take turns, so a change in the machine's
-// load falls on a program and its reference alike.
-std::vector<Run> measure(const std::vector<Command>& commands, const std::string& outputPath) {
-    for (const auto& command : commands)
-        runProgram(command, outputPath); // warms the cache and the program
-    std::vector<std::vector<double>> times(commands.size());
-    std::vector<std::vector<double>> cpuTimes(commands.size());
-    std::vector<Run> results(commands.size());
-    for (auto& r : results)
-        r.ok = true;
-    for (int round = 0; round < kProgramRuns; ++round) {
-        for (std::size_t i = 0; i < commands.size(); ++i) {
-            const Run r = runProgram(commands[i], outputPath);
-            results[i].ok = results[i].ok && r.ok;
-            results[i].peakKiB = std::max(results[i].peakKiB, r.peakKiB);
-            times[i].push_back(r.seconds);
-            cpuTimes[i].push_back(r.cpuSeconds);
-        }
-    }
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        results[i].seconds = median(times[i]);
-        results[i].cpuSeconds = median(cpuTimes[i]);
-    }
-    return results;
-}
-
-const char* verdict(bool met) {
-    return met ? "met" : "MISSED";
 }
 
 std::string readSpan(const std::string& path, std::int64_t from, std::int64_t to) {
@@ -147,9 +73,13 @@ int main(int argc, char** argv) {
 
     const std::string report = DORMIVO_REPORT_PATH;
     const std::string output = (folder / "program-output.txt").string();
+    // The reader itself: without the night index, which later runs would use.
     const auto listing =
-        measure({{"grep", "-c", "TAMOSTART", path}, {report, "--list", path}}, output);
-    const auto reading = measure({{"wc", "-l", path}, {report, "--format", "json", path}}, output);
+        measure({{"grep", "-c", "TAMOSTART", path}, {report, "--list", "--no-cache", path}}, output,
+                kProgramRuns);
+    const auto reading =
+        measure({{"wc", "-l", path}, {report, "--format", "json", "--no-cache", path}}, output,
+                kProgramRuns);
     const Run& grep = listing[0];
     const Run& list = listing[1];
     const Run& wc = reading[0];

@@ -1,23 +1,24 @@
-// Writes a large recording for the analysis benchmark:
-//   analysis_bench_generate PATH [MIB]   (default 1024 MiB)
+// Writes the recordings of the benchmarks into a folder, as they make them:
+//   analysis_bench_generate FOLDER [1g|3y|1n]   (default 1g: the 1 GiB year;
+//   3y: three years of every night; 1n: one night of those)
 #include "bench/analysis/RecordingGenerator.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: analysis_bench_generate PATH [MIB]\n");
+    const std::string kind = argc == 3 ? argv[2] : "1g";
+    if (argc < 2 || argc > 3 || (kind != "1g" && kind != "3y" && kind != "1n")) {
+        std::fprintf(stderr, "usage: analysis_bench_generate FOLDER [1g|3y|1n]\n");
         return 64;
     }
-    const long mib = argc == 3 ? std::strtol(argv[2], nullptr, 10) : 1024;
-    if (mib <= 0) {
-        std::fprintf(stderr, "analysis_bench_generate: MIB must be a positive number\n");
-        return 64;
-    }
-    if (!dormivo::bench::generateRecording(argv[1], static_cast<std::int64_t>(mib) << 20)) {
-        std::fprintf(stderr, "analysis_bench_generate: cannot write %s\n", argv[1]);
+    using namespace dormivo::bench;
+    const char* program = "analysis_bench_generate";
+    const std::string path = kind == "3y"   ? threeYearsRecording(argv[1], program)
+                             : kind == "1n" ? oneNightRecording(argv[1], program)
+                                            : yearRecording(argv[1], program);
+    if (path.empty())
         return 2;
-    }
+    std::printf("%s\n", path.c_str());
     return 0;
 }

@@ -9,7 +9,6 @@ namespace dormivo::bench {
 
 namespace {
 
-constexpr int kLinesPerSecond = 10;
 constexpr std::size_t kFlushAt = std::size_t{1} << 20;
 
 // A small fixed generator, so every run writes the same file.
@@ -87,7 +86,7 @@ private:
 
 } // namespace
 
-bool generateRecording(const std::string& path, std::int64_t targetBytes) {
+bool generateRecording(const std::string& path, std::int64_t targetBytes, const NightShape& shape) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
@@ -98,14 +97,22 @@ bool generateRecording(const std::string& path, std::int64_t targetBytes) {
     int month = 1;
     int day = 1;
     bool ok = true;
-    while (ok && written + static_cast<std::int64_t>(out.size()) < targetBytes) {
+    int nights = 0;
+    const auto more = [&] {
+        return shape.nights > 0 ? nights < shape.nights
+                                : written + static_cast<std::int64_t>(out.size()) < targetBytes;
+    };
+    for (; ok && more(); ++nights) {
         char header[64];
         std::snprintf(header, sizeof header, "TAMOSTART:[%4d-%02d-%02d 22:00:00][1][1]\r\n", year,
                       month, day);
         out += header;
         NightWriter night(random);
-        for (int line = 0; line < kNightLines; ++line) {
-            night.write(out, line, 22 * 3600 + line / kLinesPerSecond);
+        const int lines =
+            shape.varied ? shape.lines - static_cast<int>(random.next() % (shape.lines / 10 + 1))
+                         : shape.lines;
+        for (int line = 0; line < lines; ++line) {
+            night.write(out, line, 22 * 3600 + line * 10 / shape.linesPerTenSeconds);
             if (out.size() >= kFlushAt) {
                 ok = ok && std::fwrite(out.data(), 1, out.size(), file) == out.size();
                 written += static_cast<std::int64_t>(out.size());
@@ -124,21 +131,46 @@ bool generateRecording(const std::string& path, std::int64_t targetBytes) {
     return std::fclose(file) == 0 && ok;
 }
 
-std::string yearRecording(const std::string& folder, const char* program) {
-    constexpr std::int64_t kYearBytes = std::int64_t{1} << 30;
+namespace {
+
+// The recording FOLDER/NAME of at least `bytes`, written when it is missing
+// or shorter.
+std::string sharedRecording(const std::string& folder, const char* name, std::int64_t bytes,
+                            const NightShape& shape, const char* program) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::string path = (std::filesystem::path(folder) / "recording-1g.gnf").string();
-    if (std::filesystem::file_size(path, error) >= static_cast<std::uintmax_t>(kYearBytes) &&
-        !error)
+    const std::string path = (std::filesystem::path(folder) / name).string();
+    if (std::filesystem::file_size(path, error) >= static_cast<std::uintmax_t>(bytes) && !error)
         return path;
     std::printf("writing %s ...\n", path.c_str());
     std::fflush(stdout);
-    if (!generateRecording(path, kYearBytes)) {
+    if (!generateRecording(path, bytes, shape)) {
         std::fprintf(stderr, "%s: cannot write %s\n", program, path.c_str());
         return {};
     }
     return path;
+}
+
+// Nights of 9 to 10 hours at 2.5 lines a second.
+constexpr NightShape kEveryNight{.lines = 89000, .linesPerTenSeconds = 25, .varied = true};
+
+} // namespace
+
+std::string yearRecording(const std::string& folder, const char* program) {
+    return sharedRecording(folder, "recording-1g.gnf", std::int64_t{1} << 30, {}, program);
+}
+
+std::string threeYearsRecording(const std::string& folder, const char* program) {
+    NightShape shape = kEveryNight;
+    shape.nights = 1620;
+    return sharedRecording(folder, "recording-3y.gnf", std::int64_t{3} * 1000 * 1000 * 1000, shape,
+                           program);
+}
+
+std::string oneNightRecording(const std::string& folder, const char* program) {
+    NightShape shape = kEveryNight;
+    shape.nights = 1;
+    return sharedRecording(folder, "recording-1n.gnf", 1, shape, program);
 }
 
 } // namespace dormivo::bench

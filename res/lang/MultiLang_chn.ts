@@ -431,5 +431,10 @@ TPA：%5
         <extracomment>Cancel</extracomment>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>590</source>
+        <extracomment>The recording changed since its nights were listed: they were read again.</extracomment>
+        <translation>自列出夜晚以来记录文件已更改：已重新读取。</translation>
+    </message>
 </context>
 </TS>

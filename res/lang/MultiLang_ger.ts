@@ -431,5 +431,10 @@ Wirksamkeit: %6</translation>
         <extracomment>Cancel</extracomment>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>590</source>
+        <extracomment>The recording changed since its nights were listed: they were read again.</extracomment>
+        <translation>Die Aufzeichnung hat sich geändert, seit ihre Nächte gelistet wurden: sie wurden neu gelesen.</translation>
+    </message>
 </context>
 </TS>

@@ -53,7 +53,7 @@ TEST(ReportOptions, RefusesBadArgumentsWithUsage) {
         {"--list"},
         {"a.gnf", "b.gnf"},
         {"--night", "x", "a.gnf"},
-        {"--night", "-1", "a.gnf"},
+        {"--night", "first", "a.gnf"},
         {"--night"},
         {"--range", "5", "a.gnf"},
         {"--range", "1:1200", "a.gnf"},

@@ -225,6 +225,21 @@ TEST_F(AnalysisPage, RangesWithoutFiguresShowNotAvailable) {
     }
 }
 
+TEST_F(AnalysisPage, ANightChosenAfterTheFileChangedIsNeverShownUnderItsOldLabel) {
+    const QString file = write("three.gnf", kThreeNights);
+    open(file);
+    int reread = 0;
+    QObject::connect(page.get(), &CUnderFormView::recordingReread, [&] { ++reread; });
+    // Cut and written anew with another recording while the screen is open.
+    write("three.gnf", nightWithoutHead());
+    choose(812, 0);
+    EXPECT_EQ(reread, 1);
+    ASSERT_EQ(selector(812)->count(), 1) << "the nights were listed again";
+    EXPECT_EQ(selector(812)->currentText(), "[2013-05-07 22:00:00]");
+    EXPECT_EQ(chart.bucketCount, 40) << "the night now under that label";
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(AnalysisPage, UnreadableRecordingsGetTheReadersMessageAndNoNight) {
     QDir(dir.path()).mkdir("folder");
     const QString fifo = dir.filePath("fifo.gnf");

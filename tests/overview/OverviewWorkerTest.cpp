@@ -78,11 +78,11 @@ TEST(Overview, FiguresAreTheReportsNightByNight) {
             ASSERT_GE(row.size(), 7u);
             EXPECT_EQ(std::to_string(n.index), row[0]);
             EXPECT_EQ(n.date, row[1]);
-            EXPECT_EQ(n.startTime, row[2].empty() ? "" : "[" + row[2] + "]");
-            EXPECT_EQ(n.endTime, row[3].empty() ? "" : "[" + row[3] + "]");
-            EXPECT_EQ(std::to_string(n.figures.tas), row[4]);
-            EXPECT_EQ(orNA(n.figures.tpa), row[5]);
-            EXPECT_EQ(orNA(n.figures.er), row[6]);
+            EXPECT_EQ(n.figures.startTime, row[2].empty() ? "" : "[" + row[2] + "]");
+            EXPECT_EQ(n.figures.endTime, row[3].empty() ? "" : "[" + row[3] + "]");
+            EXPECT_EQ(std::to_string(n.shown.tas), row[4]);
+            EXPECT_EQ(orNA(n.shown.tpa), row[5]);
+            EXPECT_EQ(orNA(n.shown.er), row[6]);
         }
     }
 }
@@ -101,7 +101,7 @@ TEST(Overview, RefusedAndEmptyNightsComeWithoutFigures) {
                     {NightStatus::Ok, true, "2013-07-02", "50%"}};
     for (std::size_t i = 0; i < run.nights.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(run.nights[i].status, expected[i].status);
+        EXPECT_EQ(run.nights[i].figures.status, expected[i].status);
         EXPECT_EQ(run.nights[i].hasFigures(), expected[i].figures);
         EXPECT_EQ(run.nights[i].date, expected[i].date);
         EXPECT_EQ(run.nights[i].texts.er, expected[i].er);

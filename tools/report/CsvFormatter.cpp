@@ -60,13 +60,14 @@ private:
     // spreadsheet draws the same trend: seconds and percent as numbers, "NA"
     // where the page has no figure.
     static void totalsRow(std::string& out, const NightSummary& s) {
-        const ShownFigures shown = shownFigures(s.totals);
+        const ShownFigures shown = shownFigures(s.figures.totals);
         out += std::to_string(s.index) + ',';
         appendCsvField(out, latin1ToUtf8(labelDateText(s.night.nightLabel)));
-        out += ',' + bare(s.startTime) + ',' + bare(s.endTime) + ',' + std::to_string(shown.tas) +
-               ',' + (shown.tpa ? std::to_string(*shown.tpa) : std::string(kNoFigure)) + ',' +
+        out += ',' + bare(s.figures.startTime) + ',' + bare(s.figures.endTime) + ',' +
+               std::to_string(shown.tas) + ',' +
+               (shown.tpa ? std::to_string(*shown.tpa) : std::string(kNoFigure)) + ',' +
                (shown.er ? percent(*shown.er) : std::string(kNoFigure)) + ',';
-        appendCsvField(out, nightStatusMessage(s.parsed->status));
+        appendCsvField(out, nightStatusMessage(s.figures.status));
         out += '\n';
     }
 

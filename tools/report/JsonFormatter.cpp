@@ -47,13 +47,12 @@ public:
     void night(std::string& out, const NightSummary& s) override {
         separate(out);
         head(out, s.index, s.night);
-        const NightBuckets& b = s.parsed->buckets;
-        out += ", \"buckets\": " + std::to_string(b.bucketCount);
-        out += ", \"marks\": {\"first\": " + std::to_string(s.marks.firstMark) +
-               ", \"last\": " + std::to_string(s.marks.lastMark) + '}';
-        out += ", \"range\": {\"start\": " + std::to_string(s.rangeStart) +
-               ", \"end\": " + std::to_string(s.rangeEnd) + '}';
-        totals(out, s.totals);
+        out += ", \"buckets\": " + std::to_string(s.figures.bucketCount);
+        out += ", \"marks\": {\"first\": " + std::to_string(s.figures.marks.firstMark) +
+               ", \"last\": " + std::to_string(s.figures.marks.lastMark) + '}';
+        out += ", \"range\": {\"start\": " + std::to_string(s.figures.rangeStart) +
+               ", \"end\": " + std::to_string(s.figures.rangeEnd) + '}';
+        totals(out, s.figures.totals);
         out += ", \"texts\": {\"tas\": ";
         appendJsonString(out, s.texts.tas);
         out += ", \"tpa\": ";
@@ -65,9 +64,9 @@ public:
         out += ", \"eis\": ";
         appendJsonString(out, s.texts.eis);
         out += '}';
-        if (s.parsed->status != NightStatus::Ok) {
+        if (s.figures.status != NightStatus::Ok) {
             out += ", \"error\": ";
-            appendJsonString(out, nightStatusMessage(s.parsed->status));
+            appendJsonString(out, nightStatusMessage(s.figures.status));
         }
         if (detail_)
             details(out, s);

@@ -1,7 +1,7 @@
 #include "tools/report/PictureNight.h"
 
 #include "analysis/AnalysisFlow.h"
-#include "analysis/RecordingReader.h"
+#include "analysis/RecordingIndex.h"
 #include "tools/report/LastNight.h"
 #include "tools/report/Report.h"
 #include "tools/report/ReportInput.h"
@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace dormivo {
@@ -17,19 +18,22 @@ namespace {
 
 // The night a picture shows heads the list, followed by the night after it
 // where there is one, so that the night ends where that one begins. The last
-// night is found by searching back from the end of the file; night N by
-// reading the file up to the night after it. `nightCount` is the number of
-// nights seen, the file's when the wanted night lies beyond it.
-bool findPictureNight(const std::string& path, const ReportOptions& options,
-                      std::vector<singlenight>& nights, std::size_t& nightCount) {
+// night is found by searching back from the end of the file; any other
+// through the night index. `nightCount` is the number of nights in the file
+// (1 for the last night found from the end).
+bool findPictureNight(const std::string& path, const ReportOptions& options, bool useCache,
+                      std::vector<singlenight>& nights, std::size_t& nightCount,
+                      std::optional<std::size_t>& position) {
     nights.clear();
     nightCount = 0;
-    if (!options.night) {
+    position.reset();
+    if (!options.night || *options.night == -1) {
         singlenight last;
         switch (findLastNight(path, last)) {
         case LastNightSearch::Found:
             nights.push_back(last);
             nightCount = 1;
+            position = 0;
             return true;
         case LastNightSearch::NoNight:
             return true;
@@ -39,26 +43,27 @@ bool findPictureNight(const std::string& path, const ReportOptions& options,
             break;
         }
     }
-    RecordingReader reader;
-    if (!reader.open(path))
+    IndexOptions indexOptions;
+    indexOptions.useCache = useCache;
+    RecordingIndex index(indexOptions);
+    if (!index.open(path))
         return false;
-    const std::size_t wanted = options.night.value_or(0);
-    std::vector<singlenight> seen;
-    const bool read = reader.scanNights([&](const singlenight& night) {
-        seen.push_back(night);
-        return !options.night || seen.size() <= wanted + 1;
-    });
-    if (!read)
-        return false;
-    nightCount = seen.size();
-    const std::size_t first = options.night ? wanted : (seen.empty() ? 0 : seen.size() - 1);
-    for (std::size_t i = first; i < seen.size() && i <= first + 1; ++i)
-        nights.push_back(seen[i]);
+    const std::vector<singlenight>& all = index.nights();
+    nightCount = all.size();
+    const auto n = static_cast<long long>(all.size());
+    const long long wanted = options.night.value_or(-1);
+    const long long at = wanted < 0 ? n + wanted : wanted;
+    if (at < 0 || at >= n)
+        return true;
+    position = static_cast<std::size_t>(at);
+    for (std::size_t i = *position; i < all.size() && i <= *position + 1; ++i)
+        nights.push_back(all[i]);
     return true;
 }
 
 std::string nightName(const ReportOptions& options) {
-    return options.night ? "night " + std::to_string(*options.night) : "the last night";
+    return options.night && *options.night != -1 ? "night " + std::to_string(*options.night)
+                                                 : "the last night";
 }
 
 } // namespace
@@ -73,7 +78,9 @@ int choosePictureNight(const ReportOptions& options, int chartClientWidth, Analy
     }
     std::vector<singlenight> nights;
     std::size_t nightCount = 0;
-    if (!findPictureNight(input.readerPath(), options, nights, nightCount)) {
+    std::optional<std::size_t> position;
+    const bool useCache = !options.noCache && options.file != "-";
+    if (!findPictureNight(input.readerPath(), options, useCache, nights, nightCount, position)) {
         std::fprintf(err, "dormivo-report: cannot read %s: %s\n", options.file.c_str(),
                      std::strerror(errno));
         return kReportCannotRead;
@@ -82,9 +89,9 @@ int choosePictureNight(const ReportOptions& options, int chartClientWidth, Analy
         std::fprintf(err, "dormivo-report: %s holds no night to draw\n", options.file.c_str());
         return kReportCannotRead;
     }
-    if (options.night && *options.night >= nightCount) {
-        std::fprintf(err, "dormivo-report: %s holds %zu night(s); there is no night %zu\n",
-                     options.file.c_str(), nightCount, *options.night);
+    if (!position) {
+        std::fprintf(err, "dormivo-report: %s holds %zu night(s); there is no night %lld\n",
+                     options.file.c_str(), nightCount, options.night.value_or(-1));
         return kReportUsageError;
     }
     flow.setChartClientWidth(chartClientWidth);

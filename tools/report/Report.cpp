@@ -1,7 +1,8 @@
 #include "tools/report/Report.h"
 
 #include "analysis/NightSummary.h"
-#include "analysis/RecordingReader.h"
+#include "analysis/ParallelNights.h"
+#include "analysis/RecordingIndex.h"
 #include "platform/Version.h"
 #include "tools/report/ReportFormatter.h"
 #include "tools/report/ReportInput.h"
@@ -20,39 +21,48 @@ namespace {
 // it began writes nothing more.
 constexpr std::size_t kFlushSize = std::size_t{1} << 20;
 
+// The position of the night asked for in a list of `count` nights; nothing
+// when there is no such night.
+std::optional<std::size_t> chosenPosition(long long night, std::size_t count) {
+    const auto n = static_cast<long long>(count);
+    const long long position = night < 0 ? n + night : night;
+    if (position < 0 || position >= n)
+        return std::nullopt;
+    return static_cast<std::size_t>(position);
+}
+
 class ReportRun {
 public:
     ReportRun(const ReportOptions& options, std::FILE* out)
-        : options_(options), out_(out), formatter_(makeReportFormatter(options)),
-          summary_(std::make_unique<NightSummary>()) {}
+        : options_(options), out_(out), formatter_(makeReportFormatter(options)) {}
 
     // False when the file could not be read through.
-    bool run(RecordingReader& reader, std::size_t& nightCount) {
+    bool run(RecordingIndex& index, const std::string& path,
+             const std::vector<std::size_t>& wanted) {
         formatter_->begin(text_, options_.file);
-        nightCount = 0;
-        // Past the chosen night nothing more is read.
-        const auto more = [&](std::size_t index) {
-            return !options_.night || index < *options_.night;
-        };
+        const std::vector<singlenight>& nights = index.nights();
         if (options_.list) {
-            return reader.scanNights([&](const singlenight& night) {
-                const std::size_t index = nightCount++;
-                if (wanted(index))
-                    formatter_->listed(text_, index, night);
+            for (const std::size_t position : wanted) {
+                formatter_->listed(text_, position, nights[position]);
                 flushIfFull();
-                return more(index);
+            }
+            return true;
+        }
+        if (!needsBuckets()) {
+            return index.figures(wanted, [&](std::size_t position, const NightFigures& figures) {
+                formatter_->night(text_, summarizeNight(position, nights[position], figures));
+                flushIfFull();
+                return true;
             });
         }
-        return reader.readNights(
-            [&](std::size_t index) { return wanted(index); },
-            [&](std::size_t index, const singlenight& night, const ParsedNight* parsed) {
-                nightCount = index + 1;
-                if (parsed) {
-                    summarizeNight(index, night, *parsed, givenRange(), *summary_);
-                    formatter_->night(text_, *summary_);
-                }
+        return readNightsInParallel(
+            path, nights, wanted, nightReadingThreads(),
+            [&](std::size_t position, const ParsedNight& parsed) {
+                formatter_->night(text_,
+                                  summarizeNight(position, nights[position],
+                                                 nightFigures(parsed, givenRange()), &parsed));
                 flushIfFull();
-                return more(index);
+                return true;
             });
     }
 
@@ -71,7 +81,12 @@ private:
         return BucketRange{*options_.rangeStart, *options_.rangeEnd};
     }
 
-    bool wanted(std::size_t index) const { return !options_.night || *options_.night == index; }
+    // The night index keeps each night's figures over its default range; the
+    // bucket series, and figures over another range, need the night read.
+    bool needsBuckets() const {
+        return options_.detail || givenRange() ||
+               (options_.format == ReportFormat::Csv && options_.night);
+    }
 
     void flushIfFull() {
         if (text_.size() >= kFlushSize)
@@ -86,7 +101,6 @@ private:
     const ReportOptions& options_;
     std::FILE* out_;
     std::unique_ptr<ReportFormatter> formatter_;
-    std::unique_ptr<NightSummary> summary_;
     std::string text_;
 };
 
@@ -122,25 +136,39 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         std::fprintf(err, "dormivo-report: %s\n", error.c_str());
         return kReportCannotRead;
     }
-    RecordingReader reader;
-    if (!reader.open(input.readerPath())) {
-        std::fprintf(err, "dormivo-report: cannot open %s: %s\n", options->file.c_str(),
-                     std::strerror(errno));
-        return kReportCannotRead;
-    }
-    ReportRun run(*options, out);
-    std::size_t nightCount = 0;
-    if (!run.run(reader, nightCount)) {
-        run.discard();
+    // Standard input is no file an index could be kept for.
+    IndexOptions indexOptions;
+    indexOptions.useCache = !options->noCache && options->file != "-";
+    RecordingIndex index(indexOptions);
+    // Figures over the default ranges come from the index, worked out while
+    // the file is read when it has none.
+    const bool figuresWanted = !options->list && !options->detail && !options->rangeStart &&
+                               !(options->format == ReportFormat::Csv && options->night);
+    if (!(figuresWanted ? index.open(input.readerPath(), {}) : index.open(input.readerPath()))) {
         std::fprintf(err, "dormivo-report: cannot read %s: %s\n", options->file.c_str(),
                      std::strerror(errno));
         return kReportCannotRead;
     }
-    if (options->night && *options->night >= nightCount) {
+    const std::size_t nightCount = index.nights().size();
+    std::vector<std::size_t> wanted;
+    if (options->night) {
+        const auto position = chosenPosition(*options->night, nightCount);
+        if (!position) {
+            std::fprintf(err, "dormivo-report: %s holds %zu night(s); there is no night %lld\n",
+                         options->file.c_str(), nightCount, *options->night);
+            return kReportUsageError;
+        }
+        wanted.push_back(*position);
+    } else {
+        for (std::size_t i = 0; i < nightCount; ++i)
+            wanted.push_back(i);
+    }
+    ReportRun run(*options, out);
+    if (!run.run(index, input.readerPath(), wanted)) {
         run.discard();
-        std::fprintf(err, "dormivo-report: %s holds %zu night(s); there is no night %zu\n",
-                     options->file.c_str(), nightCount, *options->night);
-        return kReportUsageError;
+        std::fprintf(err, "dormivo-report: cannot read %s: %s\n", options->file.c_str(),
+                     std::strerror(errno));
+        return kReportCannotRead;
     }
     run.finish();
     return kReportOk;

@@ -9,16 +9,19 @@ namespace dormivo {
 
 const char* const kReportUsage =
     "usage: dormivo-report [--list] [--night N] [--range START:END] [--detail]\n"
-    "                      [--format text|json|csv] FILE\n"
+    "                      [--format text|json|csv] [--no-cache] FILE\n"
     "       dormivo-report --chart OUT.png|OUT.svg [--night N] [--range START:END]\n"
     "                      [--size WxH] [--whole] FILE\n"
     "       dormivo-report --page OUT.pdf [--night N] [--range START:END] [--screen WxH] FILE\n"
     "  --list            one row per night (index, label, byte offset), nights not read\n"
-    "  --night N         only the night N (0-based, in file order); a picture\n"
-    "                    shows the last night unless told\n"
+    "  --night N         only the night N (0-based, in file order; -1 or last is the\n"
+    "                    last night, -2 the one before); a picture shows the last\n"
+    "                    night unless told\n"
     "  --range START:END bucket indexes in place of the night's default range\n"
     "  --detail          with --format json: range entries and the bucket series\n"
     "  --format F        text (default), json or csv\n"
+    "  --no-cache        read the whole file, without the night index kept in\n"
+    "                    $XDG_CACHE_HOME/dormivo (~/.cache/dormivo)\n"
     "  --chart OUT       the night's chart as the analysis screen shows it, as PNG\n"
     "                    or SVG (by the name's ending)\n"
     "  --size WxH        the chart's size in pixels (default 1270x560)\n"
@@ -127,6 +130,8 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
         }
         if (name == "--list") {
             options.list = true;
+        } else if (name == "--no-cache") {
+            options.noCache = true;
         } else if (name == "--detail") {
             options.detail = true;
         } else if (name == "--help" || name == "-h") {
@@ -134,9 +139,12 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
         } else if (name == "--version") {
             options.version = true;
         } else if (name == "--night") {
-            std::size_t night = 0;
-            if (!parseNumber(*value, night)) {
-                error = "--night needs a night number (0, 1, ...)";
+            long long night = 0;
+            if (*value == "last") {
+                night = -1;
+            } else if (!parseNumber(*value, night)) {
+                error = "--night needs a night number (0, 1, ..., or -1 or last for the last "
+                        "night)";
                 return std::nullopt;
             }
             options.night = night;

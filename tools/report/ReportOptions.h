@@ -20,8 +20,12 @@ enum class ChartFormat { Png, Svg };
 
 struct ReportOptions {
     bool list = false;
-    std::optional<std::size_t> night; // 0-based, in file order
-    std::optional<int> rangeStart;    // set together with rangeEnd
+    // 0-based in file order; a negative one counts from the end (-1 is the
+    // last night, also written "last").
+    std::optional<long long> night;
+    // Read the file as if it had never been indexed, and keep no index.
+    bool noCache = false;
+    std::optional<int> rangeStart; // set together with rangeEnd
     std::optional<int> rangeEnd;
     bool detail = false;
     bool help = false;
