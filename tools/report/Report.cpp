@@ -26,7 +26,8 @@ public:
         : options_(options), out_(out), formatter_(makeReportFormatter(options)),
           summary_(std::make_unique<NightSummary>()) {}
 
-    // False when the file could not be read through.
+    // False when the file could not be read through; a report that could not
+    // be written stops reading (see writeError).
     bool run(RecordingReader& reader, std::size_t& nightCount) {
         formatter_->begin(text_, options_.file);
         nightCount = 0;
@@ -40,7 +41,7 @@ public:
                 if (wanted(index))
                     formatter_->listed(text_, index, night);
                 flushIfFull();
-                return more(index);
+                return more(index) && writeError_ == 0;
             });
         }
         return reader.readNights(
@@ -52,17 +53,26 @@ public:
                     formatter_->night(text_, *summary_);
                 }
                 flushIfFull();
-                return more(index);
+                return more(index) && writeError_ == 0;
             });
     }
 
-    void finish() {
+    // The system's error number when the report did not reach its output
+    // whole (a full disk, a closed pipe), 0 when it did.
+    int finish() {
         formatter_->end(text_);
         flush();
+        if (writeError_ == 0 && std::fflush(out_) != 0)
+            writeError_ = errno;
+        if (writeError_ == 0 && std::ferror(out_))
+            writeError_ = EIO;
+        return writeError_;
     }
 
     // What was gathered is dropped when the run ends in an error.
     void discard() { text_.clear(); }
+
+    int writeError() const { return writeError_; }
 
 private:
     std::optional<BucketRange> givenRange() const {
@@ -79,7 +89,9 @@ private:
     }
 
     void flush() {
-        std::fwrite(text_.data(), 1, text_.size(), out_);
+        if (writeError_ == 0 && !text_.empty() &&
+            std::fwrite(text_.data(), 1, text_.size(), out_) != text_.size())
+            writeError_ = errno != 0 ? errno : EIO;
         text_.clear();
     }
 
@@ -88,7 +100,20 @@ private:
     std::unique_ptr<ReportFormatter> formatter_;
     std::unique_ptr<NightSummary> summary_;
     std::string text_;
+    int writeError_ = 0;
 };
+
+int cannotWrite(std::FILE* err, int error) {
+    std::fprintf(err, "dormivo-report: cannot write standard output: %s\n", std::strerror(error));
+    return kReportCannotRead;
+}
+
+// Help and version go to the same output as the reports and fail the same way.
+int finishOutput(std::FILE* out, std::FILE* err) {
+    if (std::fflush(out) == 0 && !std::ferror(out))
+        return kReportOk;
+    return cannotWrite(err, errno != 0 ? errno : EIO);
+}
 
 } // namespace
 
@@ -103,11 +128,11 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     }
     if (options->help) {
         std::fputs(kReportUsage, out);
-        return kReportOk;
+        return finishOutput(out, err);
     }
     if (options->version) {
         std::fprintf(out, "dormivo-report %s\n", kVersion);
-        return kReportOk;
+        return finishOutput(out, err);
     }
     // The picture's program checks and reads the input itself: standard
     // input must reach it untouched.
@@ -136,13 +161,16 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
                      std::strerror(errno));
         return kReportCannotRead;
     }
+    if (const int writeError = run.writeError())
+        return cannotWrite(err, writeError);
     if (options->night && *options->night >= nightCount) {
         run.discard();
         std::fprintf(err, "dormivo-report: %s holds %zu night(s); there is no night %zu\n",
                      options->file.c_str(), nightCount, *options->night);
         return kReportUsageError;
     }
-    run.finish();
+    if (const int writeError = run.finish())
+        return cannotWrite(err, writeError);
     return kReportOk;
 }
 
