@@ -14,11 +14,23 @@ namespace dormivo {
 
 namespace {
 
-// The night asked for is read on the way through the file. The last night is
-// found by searching back from the end and read on its own.
+// The night asked for is read on the way through the file. The last night of
+// a file is found by searching back from its end and read on its own; a
+// stream has no end to search back from, so each of its nights is read on the
+// way and the last one kept.
 bool readNightOf(RecordingReader& reader, const std::string& path, const ReportOptions& options,
                  ChosenNight& out, std::size_t& nightCount) {
     nightCount = 0;
+    if (!options.night && reader.isStream()) {
+        return reader.readNights(
+            [](std::size_t) { return true; },
+            [&](std::size_t index, const singlenight& night, const ParsedNight* parsed) {
+                nightCount = index + 1;
+                out.night = night;
+                *out.parsed = *parsed;
+                return true;
+            });
+    }
     if (!options.night) {
         switch (findLastNight(path, out.night)) {
         case LastNightSearch::Found:
@@ -74,7 +86,7 @@ int readChosenNight(const ReportOptions& options, ChosenNight& out, std::FILE* e
         return kReportCannotRead;
     }
     RecordingReader reader;
-    if (!reader.open(input.readerPath())) {
+    if (!reader.openDescriptor(input.descriptor())) {
         std::fprintf(err, "dormivo-report: cannot open %s: %s\n", options.file.c_str(),
                      std::strerror(errno));
         return kReportCannotRead;

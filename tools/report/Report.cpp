@@ -148,7 +148,7 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         return kReportCannotRead;
     }
     RecordingReader reader;
-    if (!reader.open(input.readerPath())) {
+    if (!reader.openDescriptor(input.descriptor())) {
         std::fprintf(err, "dormivo-report: cannot open %s: %s\n", options->file.c_str(),
                      std::strerror(errno));
         return kReportCannotRead;
