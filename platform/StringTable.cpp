@@ -114,6 +114,14 @@ constexpr Entry kEnglish[] = {
     {577, "Nights read: %1..."},
     {578, "Cancelled; nights read: %1"},
     {579, "Cancel"},
+    // %1 the chosen file, %2 why it did not open, %3 the default file, %4 why.
+    {800, "Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4)."},
+    // %1 the file, %2 why it did not open.
+    {801, "Recording is not started: %1 can not be opened (%2)."},
+    {802, "permission denied"},
+    {803, "the folder does not exist"},
+    {804, "the disk is full"},
+    {805, "The schedule is cancelled."},
 };
 
 constexpr const char* kContext = "MultiLang";

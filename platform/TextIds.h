@@ -40,6 +40,15 @@ inline constexpr TextId kExpiredMessage{525, 256};
 inline constexpr TextId kNoFileMessage{526, 256};
 inline constexpr TextId kInformationCaption{547, 16};
 inline constexpr TextId kRecordingQuit{548, 32};
+// A start that finds no file to record into: the chosen file and its reason,
+// the default file and its reason (or the one file when both are the same),
+// each reason one of the three below or the system's own words.
+inline constexpr TextId kNoFileOpened{800, 512};
+inline constexpr TextId kNoFileOpenedOne{801, 256};
+inline constexpr TextId kReasonPermission{802, 64};
+inline constexpr TextId kReasonNoFolder{803, 64};
+inline constexpr TextId kReasonDiskFull{804, 64};
+inline constexpr TextId kScheduleCancelled{805, 64};
 
 // Countdown window
 inline constexpr TextId kRecordingLamp{519, 16};

@@ -77,6 +77,10 @@ public:
 private:
     void startProcedure();
     void beginRecordingInto(const QString& path, StartedBy how);
+    // Neither the chosen nor the default file opened: a recording would write
+    // nowhere, so the start is refused, a scheduled one ends its schedule,
+    // and the page is Idle again.
+    void refuseStart(const QString& path, const RecordingFileOpen& opened, StartedBy how);
     void returnToIdleAfterRefusedStart(TextId message);
     void setControlsForRunning();
     // Stops the running timer and shows START with the file box and pickers enabled.

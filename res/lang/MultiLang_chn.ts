@@ -431,5 +431,35 @@ TPA：%5
         <extracomment>Cancel</extracomment>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>800</source>
+        <extracomment>Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4).</extracomment>
+        <translation>未开始录制：无法打开 %1（%2），也无法打开默认文件 %3（%4）。</translation>
+    </message>
+    <message>
+        <source>801</source>
+        <extracomment>Recording is not started: %1 can not be opened (%2).</extracomment>
+        <translation>未开始录制：无法打开 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>802</source>
+        <extracomment>permission denied</extracomment>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <source>803</source>
+        <extracomment>the folder does not exist</extracomment>
+        <translation>文件夹不存在</translation>
+    </message>
+    <message>
+        <source>804</source>
+        <extracomment>the disk is full</extracomment>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>805</source>
+        <extracomment>The schedule is cancelled.</extracomment>
+        <translation>录制计划已取消。</translation>
+    </message>
 </context>
 </TS>

@@ -431,5 +431,35 @@ Wirksamkeit: %6</translation>
         <extracomment>Cancel</extracomment>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>800</source>
+        <extracomment>Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4).</extracomment>
+        <translation>Die Aufnahme wird nicht gestartet: %1 kann nicht geöffnet werden (%2), die Standarddatei %3 ebenso wenig (%4).</translation>
+    </message>
+    <message>
+        <source>801</source>
+        <extracomment>Recording is not started: %1 can not be opened (%2).</extracomment>
+        <translation>Die Aufnahme wird nicht gestartet: %1 kann nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>802</source>
+        <extracomment>permission denied</extracomment>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>803</source>
+        <extracomment>the folder does not exist</extracomment>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>804</source>
+        <extracomment>the disk is full</extracomment>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>805</source>
+        <extracomment>The schedule is cancelled.</extracomment>
+        <translation>Der Aufnahmeplan ist abgebrochen.</translation>
+    </message>
 </context>
 </TS>
