@@ -169,6 +169,11 @@ void CRecordCtlDlg::reject() {
     }
 }
 
+void CRecordCtlDlg::quitProgram(const char* cause) {
+    control_.programQuit(cause);
+    done(QDialog::Rejected);
+}
+
 void CRecordCtlDlg::keyPressEvent(QKeyEvent* event) {
     // The page is the program's main window: a stray Escape must neither end
     // it nor cancel tonight's schedule.
