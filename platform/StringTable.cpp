@@ -122,6 +122,11 @@ constexpr Entry kEnglish[] = {
     {803, "the folder does not exist"},
     {804, "the disk is full"},
     {805, "The schedule is cancelled."},
+    // %1 the pillow's port, %2 the group that may open it.
+    {806, "The pillow's port %1 was refused: join the %2 group and log in again."},
+    {807, "Permission to open %1 was refused. Add the user to the %2 group (sudo usermod -aG %2 "
+          "$USER), then log out and in again."},
+    {808, "Free software under GPL-3.0-or-later"},
 };
 
 constexpr const char* kContext = "MultiLang";

@@ -49,6 +49,11 @@ inline constexpr TextId kReasonPermission{802, 64};
 inline constexpr TextId kReasonNoFolder{803, 64};
 inline constexpr TextId kReasonDiskFull{804, 64};
 inline constexpr TextId kScheduleCancelled{805, 64};
+// Shown while the pillow's port (%1) refuses the user, who must join the
+// group (%2) that may open it: under the lamp as a note, in full as the lamp
+// label's tooltip.
+inline constexpr TextId kPortRefusedNote{806, 160};
+inline constexpr TextId kPortRefusedTip{807, 256};
 
 // Countdown window
 inline constexpr TextId kRecordingLamp{519, 16};
@@ -89,6 +94,7 @@ inline constexpr TextId kViewMenu{557, 32};
 inline constexpr TextId kLookMenu{558, 32};
 inline constexpr TextId kHelpMenu{559, 32};
 inline constexpr TextId kAboutCommand{563, 48};
+inline constexpr TextId kAboutRights{808, 96};
 // Nights overview
 inline constexpr TextId kNightsOverviewCommand{570, 48};
 inline constexpr TextId kNightsOverviewTitle{571, 64};

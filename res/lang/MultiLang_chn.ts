@@ -461,5 +461,20 @@ TPA：%5
         <extracomment>The schedule is cancelled.</extracomment>
         <translation>录制计划已取消。</translation>
     </message>
+    <message>
+        <source>806</source>
+        <extracomment>The pillow's port %1 was refused: join the %2 group and log in again.</extracomment>
+        <translation>枕头的端口 %1 拒绝访问：请加入 %2 组并重新登录。</translation>
+    </message>
+    <message>
+        <source>807</source>
+        <extracomment>Permission to open %1 was refused. Add the user to the %2 group (sudo usermod -aG %2 $USER), then log out and in again.</extracomment>
+        <translation>打开 %1 的权限被拒绝。请将用户加入 %2 组（sudo usermod -aG %2 $USER），然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>808</source>
+        <extracomment>Free software under GPL-3.0-or-later</extracomment>
+        <translation>自由软件，按 GPL-3.0-or-later 授权</translation>
+    </message>
 </context>
 </TS>

@@ -461,5 +461,20 @@ Wirksamkeit: %6</translation>
         <extracomment>The schedule is cancelled.</extracomment>
         <translation>Der Aufnahmeplan ist abgebrochen.</translation>
     </message>
+    <message>
+        <source>806</source>
+        <extracomment>The pillow's port %1 was refused: join the %2 group and log in again.</extracomment>
+        <translation>Der Anschluss %1 des Kissens wurde verweigert: Treten Sie der Gruppe %2 bei und melden Sie sich neu an.</translation>
+    </message>
+    <message>
+        <source>807</source>
+        <extracomment>Permission to open %1 was refused. Add the user to the %2 group (sudo usermod -aG %2 $USER), then log out and in again.</extracomment>
+        <translation>Das Öffnen von %1 wurde nicht erlaubt. Fügen Sie den Benutzer der Gruppe %2 hinzu (sudo usermod -aG %2 $USER), melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>808</source>
+        <extracomment>Free software under GPL-3.0-or-later</extracomment>
+        <translation>Freie Software unter der GPL-3.0-or-later</translation>
+    </message>
 </context>
 </TS>

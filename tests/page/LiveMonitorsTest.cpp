@@ -155,12 +155,11 @@ TEST(LiveMonitors, ARefusedPortIsToldUnderTheLampUntilItOpens) {
     auto* note = page->findChild<QLabel*>(QStringLiteral("portNote"));
     ASSERT_TRUE(label && note);
     ASSERT_TRUE(processUntil([&] { return note->isVisible(); }));
-    EXPECT_EQ(
-        note->text(),
-        QStringLiteral("The pillow's port was refused: join the dialout group and log in again."));
-    EXPECT_TRUE(label->toolTip().contains(QStringLiteral("/dev/fake-pillow")))
-        << label->toolTip().toStdString();
-    EXPECT_TRUE(label->toolTip().contains(QStringLiteral("dialout")));
+    EXPECT_EQ(note->text().toStdString(), "The pillow's port /dev/fake-pillow was refused: join "
+                                          "the dialout group and log in again.");
+    EXPECT_EQ(label->toolTip().toStdString(),
+              "Permission to open /dev/fake-pillow was refused. Add the user to the dialout group "
+              "(sudo usermod -aG dialout $USER), then log out and in again.");
     EXPECT_EQ(page->usbLamp(), 1);
     EXPECT_TRUE(bench.messages.shown.empty()) << "no message box";
 
