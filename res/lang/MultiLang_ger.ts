@@ -464,7 +464,7 @@ Wirksamkeit: %6</translation>
     <message>
         <source>806</source>
         <extracomment>The pillow's port %1 was refused: join the %2 group and log in again.</extracomment>
-        <translation>Der Anschluss %1 des Kissens wurde verweigert: Treten Sie der Gruppe %2 bei und melden Sie sich neu an.</translation>
+        <translation>Der Zugriff auf den Anschluss %1 des Kissens wurde verweigert: Treten Sie der Gruppe %2 bei und melden Sie sich neu an.</translation>
     </message>
     <message>
         <source>807</source>
