@@ -74,8 +74,9 @@ void QuitRequests::takeSignals() {
 }
 
 bool QuitRequests::eventFilter(QObject* watched, QEvent* event) {
-    // The session manager ends the program by the application's quit event;
-    // the program's own ending passes here too, when nothing is left to close.
+    // The session manager ends a program with the application's quit event.
+    // The program's own end, once its last window has closed, comes this way
+    // too; by then there is nothing left for the handler to close.
     if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
         onQuit_("session end");
     return QObject::eventFilter(watched, event);
