@@ -57,7 +57,19 @@ const AnalysisView& AnalysisFlow::chooseNight(int index) {
         view_.status = NightStatus::RecordingChanged;
     }
     view_.chart.texts.night = listed ? nights_[first].nightLabel : std::string();
+    return openNight();
+}
 
+const AnalysisView& AnalysisFlow::showReadNight(const singlenight& night,
+                                                const ParsedNight& parsed) {
+    view_.night = -1;
+    night_ = parsed;
+    view_.status = parsed.status;
+    view_.chart.texts.night = night.nightLabel;
+    return openNight();
+}
+
+const AnalysisView& AnalysisFlow::openNight() {
     // The whole night across the chart from its first to its last entry ...
     setStart(night_.startEntries.empty() ? -1 : 0, std::nullopt);
     setEnd(static_cast<int>(night_.endEntries.size()) - 1, std::nullopt);

@@ -87,6 +87,10 @@ public:
     // (nor the next night's, where it ends) is not read: the status says the
     // recording changed, and its nights must be listed again.
     const AnalysisView& chooseNight(int index);
+    // A night read elsewhere (from a stream, which cannot be read twice) in
+    // place of a night of the list; it opens on its default range as a chosen
+    // night does.
+    const AnalysisView& showReadNight(const singlenight& night, const ParsedNight& parsed);
     // A chosen entry of the Start or End list; -1 (none chosen) reads as
     // bucket 0.
     const AnalysisView& chooseStart(int entry);
@@ -112,6 +116,8 @@ private:
     void setEnd(int entry, std::optional<int> bucket);
     // Recomputes the figures and the chart request after the range changed.
     void refresh(bool wholeNight, bool scrollToRange);
+    // The steps after a night was read: the whole night, then its default range.
+    const AnalysisView& openNight();
 
     int chartClientWidth_;
     RecordingIndex index_;

@@ -51,14 +51,40 @@ bool RecordingReader::open(const std::string& path) {
     return true;
 }
 
+bool RecordingReader::openDescriptor(int fd) {
+    close();
+    fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0)
+        return false;
+    isStream_ = ::lseek(fd_, 0, SEEK_CUR) < 0 && errno == ESPIPE;
+    if (!isStream_)
+        posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return true;
+}
+
 void RecordingReader::close() {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+    isStream_ = false;
+    streamTaken_ = false;
+}
+
+bool RecordingReader::toStart() {
+    if (fd_ < 0)
+        return false;
+    if (!isStream_)
+        return ::lseek(fd_, 0, SEEK_SET) >= 0;
+    if (streamTaken_) {
+        errno = ESPIPE;
+        return false;
+    }
+    streamTaken_ = true;
+    return true;
 }
 
 bool RecordingReader::scanNights(const OnNight& onNight) {
-    if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) < 0)
+    if (!toStart())
         return false;
     return scanner_.scan(
         [this](char* into, std::size_t max) { return readRetrying(fd_, into, max); }, onNight);
@@ -133,7 +159,7 @@ bool RecordingReader::headerStands(const singlenight& night) const {
 }
 
 bool RecordingReader::readNights(const WantNight& want, const OnReadNight& onNight) {
-    if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) < 0)
+    if (!toStart())
         return false;
     return stream_.read(
         [this](char* into, std::size_t max) { return readRetrying(fd_, into, max); }, want,

@@ -15,7 +15,9 @@ namespace dormivo {
 
 // Reads a recording file without ever holding it whole: the nights are found
 // by streaming through the file once, and a chosen night is read on its own,
-// so memory stays bounded whatever the file's size.
+// so memory stays bounded whatever the file's size. A stream (a pipe) is read
+// the same way, once, as it comes: it allows one pass through its nights and
+// no night read on its own.
 class RecordingReader {
 public:
     RecordingReader();
@@ -25,8 +27,12 @@ public:
 
     // False when the file cannot be opened for reading.
     bool open(const std::string& path);
+    // Reads what an open descriptor (a file or a stream) holds, through a
+    // duplicate of it. False when it cannot be duplicated.
+    bool openDescriptor(int fd);
     void close();
     bool isOpen() const { return fd_ >= 0; }
+    bool isStream() const { return isStream_; }
 
     // Reports each night in file order from the start of the file; onNight
     // returns false to stop early. False when reading failed.
@@ -52,12 +58,17 @@ public:
     std::int64_t bytesRead() const { return bytesRead_; }
 
 private:
+    // A file is read from its start each time; a stream once, from where it stands.
+    bool toStart();
+
     int fd_ = -1;
     NightScanner scanner_;
     NightStream stream_;
     LineFeeder feeder_;
     std::vector<char> block_;
     std::int64_t bytesRead_ = 0;
+    bool isStream_ = false;
+    bool streamTaken_ = false;
 };
 
 } // namespace dormivo

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/FixedTexts.h"
 #include "platform/LanguageChoice.h"
+#include "platform/QuitRequests.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/StringTable.h"
@@ -12,6 +13,7 @@
 #include "recording/ui/CRecordCtlDlg.h"
 #include "recording/ui/MonitoringContext.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -59,6 +61,7 @@ bool CDormivoApp::InitInstance() {
         QMessageBox::information(nullptr, QString(), QString::fromLatin1(fixed::kAlreadyRunning));
         return false;
     }
+    quitRequests_ = std::make_unique<QuitRequests>([this](const char* cause) { quit(cause); });
     currentRecordingPath_ = readRecordingPath(settings_, options_.defaultRecording);
     settingsRead_ = true;
     chooseLanguageLibrary();
@@ -71,7 +74,8 @@ bool CDormivoApp::InitInstance() {
     if (!analysis_)
         return false;
     analysis_->showSized(ChooseWindowSize());
-    return true;
+    // A quit that came while no event loop ran would be lost in the next one.
+    return !quitting_;
 }
 
 int CDormivoApp::ExitInstance() {
@@ -94,7 +98,9 @@ PageVisitResult CDormivoApp::runRealPage(const PageVisitInput& input) {
                               .link = link_};
     CRecordCtlDlg page(context, input.currentRecordingPath, input.schedule);
     PageVisitResult result;
+    openPage_ = &page;
     result.dataAnalysis = page.exec() == QDialog::Accepted;
+    openPage_ = nullptr;
     result.currentRecordingPath = page.currentRecordingPath();
     result.pageLogFont = page.pageLogFont();
     result.recordingFileName = page.recordingFileName();
@@ -103,6 +109,8 @@ PageVisitResult CDormivoApp::runRealPage(const PageVisitInput& input) {
 }
 
 bool CDormivoApp::RunMonitoringPage(bool atStartup) {
+    if (quitting_)
+        return false;
     const PageVisitInput input{currentRecordingPath_, schedule_};
     const PageVisitResult visit =
         options_.runPage ? options_.runPage(*this, input) : runRealPage(input);
@@ -128,6 +136,16 @@ bool CDormivoApp::BackToMonitoring() {
     if (analysis_)
         analysis_->closeWindow();
     return false;
+}
+
+void CDormivoApp::quit(const char* cause) {
+    if (quitting_)
+        return;
+    quitting_ = true;
+    if (openPage_)
+        openPage_->quitProgram(cause);
+    // Leaves every event loop, the page's and any question's over it too.
+    QCoreApplication::exit(0);
 }
 
 QSize CDormivoApp::ChooseWindowSize() {

@@ -15,8 +15,10 @@
 
 namespace dormivo {
 
+class CRecordCtlDlg;
 class Clock;
 class OperationLog;
+class QuitRequests;
 class RecordingFile;
 class SettingsStore;
 class SingleInstance;
@@ -65,6 +67,11 @@ public:
     // page then reloads the current recording file), false when the program
     // is ending.
     bool BackToMonitoring();
+    // The program is asked to end from outside it (a signal, the session's
+    // end): an open monitoring page closes as its close box closes it, but
+    // without asking, every open window and question is left, and the
+    // program goes on to its exit processing, which stores the settings.
+    void quit(const char* cause);
 
     const StringTable& strings() const { return *strings_; }
     SettingsStore& settings() { return settings_; }
@@ -89,6 +96,10 @@ private:
     SettingsStore& settings_;
     Options options_;
     std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<QuitRequests> quitRequests_;
+    // The monitoring page while it is shown.
+    CRecordCtlDlg* openPage_ = nullptr;
+    bool quitting_ = false;
     std::unique_ptr<StringTable> strings_;
     std::unique_ptr<OperationLog> log_;
     std::unique_ptr<RecordingFile> recordFile_;

@@ -165,7 +165,7 @@ void CMainFrame::buildHelpMenu() {
     QAction* about = help->addAction(app_.strings().load(text::kAboutCommand));
     about->setObjectName(QStringLiteral("cmd57664"));
     connect(about, &QAction::triggered, this, [this] {
-        CAboutDlg dialog(this);
+        CAboutDlg dialog(app_.strings(), this);
         dialog.exec();
     });
 }

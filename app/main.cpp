@@ -2,6 +2,7 @@
 #include "app/MainFrameFactory.h"
 #include "platform/Clock.h"
 #include "platform/CommandLine.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/QtTranslations.h"
 #include "platform/SettingsStore.h"
 #include "platform/Version.h"
@@ -25,6 +26,9 @@ int main(int argc, char* argv[]) {
     if (const auto exit = dormivo::answerCommandLine(argumentsOf(argc, argv),
                                                      dormivo::CommandLineStage::BeforeQt))
         return *exit;
+    if (const auto platform =
+            dormivo::platformForTopmostWindows(dormivo::SessionDisplay::current()))
+        qputenv("QT_QPA_PLATFORM", *platform);
     QApplication qtApp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Dormivo"));
     QApplication::setApplicationName(QStringLiteral("Dormivo"));

@@ -26,13 +26,6 @@ inline constexpr const char* kForeignFileMessage =
     "The selected file is not of pillow data recording format, please select correct file or "
     "input new file!";
 inline constexpr const char* kWarningPrefix = "WARNING: ";
-// Shown while the pillow's port (%1) refuses the user: under the lamp as a
-// note, in full as the lamp label's tooltip.
-inline constexpr const char* kPortRefusedNote =
-    "The pillow's port was refused: join the dialout group and log in again.";
-inline constexpr const char* kPortRefusedTip =
-    "Permission to open %1 was refused. Add the user to the dialout group (sudo usermod -aG "
-    "dialout $USER), then log out and in again.";
 
 // Analysis screen
 inline constexpr const char* kAnalysisCaption = "Dormivo";

@@ -115,6 +115,19 @@ constexpr Entry kEnglish[] = {
     {578, "Cancelled; nights read: %1"},
     {579, "Cancel"},
     {590, "The recording changed since its nights were listed: they were read again."},
+    // %1 the chosen file, %2 why it did not open, %3 the default file, %4 why.
+    {800, "Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4)."},
+    // %1 the file, %2 why it did not open.
+    {801, "Recording is not started: %1 can not be opened (%2)."},
+    {802, "permission denied"},
+    {803, "the folder does not exist"},
+    {804, "the disk is full"},
+    {805, "The schedule is cancelled."},
+    // %1 the pillow's port, %2 the group that may open it.
+    {806, "The pillow's port %1 was refused: join the %2 group and log in again."},
+    {807, "Permission to open %1 was refused. Add the user to the %2 group (sudo usermod -aG %2 "
+          "$USER), then log out and in again."},
+    {808, "Free software under GPL-3.0-or-later"},
 };
 
 constexpr const char* kContext = "MultiLang";

@@ -40,6 +40,20 @@ inline constexpr TextId kExpiredMessage{525, 256};
 inline constexpr TextId kNoFileMessage{526, 256};
 inline constexpr TextId kInformationCaption{547, 16};
 inline constexpr TextId kRecordingQuit{548, 32};
+// A start that finds no file to record into: the chosen file and its reason,
+// the default file and its reason (or the one file when both are the same),
+// each reason one of the three below or the system's own words.
+inline constexpr TextId kNoFileOpened{800, 512};
+inline constexpr TextId kNoFileOpenedOne{801, 256};
+inline constexpr TextId kReasonPermission{802, 64};
+inline constexpr TextId kReasonNoFolder{803, 64};
+inline constexpr TextId kReasonDiskFull{804, 64};
+inline constexpr TextId kScheduleCancelled{805, 64};
+// Shown while the pillow's port (%1) refuses the user, who must join the
+// group (%2) that may open it: under the lamp as a note, in full as the lamp
+// label's tooltip.
+inline constexpr TextId kPortRefusedNote{806, 160};
+inline constexpr TextId kPortRefusedTip{807, 256};
 
 // Countdown window
 inline constexpr TextId kRecordingLamp{519, 16};
@@ -81,6 +95,7 @@ inline constexpr TextId kViewMenu{557, 32};
 inline constexpr TextId kLookMenu{558, 32};
 inline constexpr TextId kHelpMenu{559, 32};
 inline constexpr TextId kAboutCommand{563, 48};
+inline constexpr TextId kAboutRights{808, 96};
 // Nights overview
 inline constexpr TextId kNightsOverviewCommand{570, 48};
 inline constexpr TextId kNightsOverviewTitle{571, 64};

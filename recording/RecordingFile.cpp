@@ -33,11 +33,16 @@ bool existsAsFile(const QString& path) {
 
 // Append-and-read, created when missing. Non-blocking so that a FIFO or a
 // device typed as the path can never stall the link worker under the lock.
-int openForAppend(const QString& path) {
-    if (!usablePath(path))
+// On failure `error` holds the system's reason.
+int openForAppend(const QString& path, int& error) {
+    if (!usablePath(path)) {
+        error = EINVAL;
         return -1;
-    return ::open(QFile::encodeName(path).constData(),
-                  O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    error = fd < 0 ? errno : 0;
+    return fd;
 }
 
 // What a file cut off in the middle of a line (a crash, a power cut) needs so
@@ -73,10 +78,10 @@ RecordingFileOpen RecordingFile::open(const QString& path, StartedBy how) {
     RecordingFileOpen result;
     result.existed = existsAsFile(path);
     wait_(kOpenRetryMillis);
-    int fd = openForAppend(path);
+    int fd = openForAppend(path, result.typedError);
     if (fd < 0) {
         wait_(kOpenRetryMillis);
-        fd = openForAppend(path);
+        fd = openForAppend(path, result.typedError);
     }
     if (fd >= 0) {
         result.pathInUse = path;
@@ -89,7 +94,7 @@ RecordingFileOpen RecordingFile::open(const QString& path, StartedBy how) {
                                 "data missing, use the default file for recording");
         result.pathInUse = defaultPath_;
         QDir().mkpath(QFileInfo(defaultPath_).absolutePath());
-        fd = openForAppend(defaultPath_);
+        fd = openForAppend(defaultPath_, result.defaultError);
     }
     result.open = fd >= 0;
     std::lock_guard lock(mutex_);

@@ -30,6 +30,10 @@ struct RecordingFileOpen {
     bool existed = false; // whether the path the user typed existed before
     bool open = false;    // whether a file (typed or default) is now open
     QString pathInUse;    // the typed path, or the default file after a fallback
+    // Why the typed path and, after a fallback, the default file could not
+    // be opened: the system's error numbers, 0 where the file opened.
+    int typedError = 0;
+    int defaultError = 0;
 };
 
 // The one open recording file. The page thread opens, heads and closes it; the

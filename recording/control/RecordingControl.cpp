@@ -4,6 +4,7 @@
 #include "platform/FixedTexts.h"
 #include "platform/StringTable.h"
 #include "recording/OperationLog.h"
+#include "recording/control/OpenRefusal.h"
 #include "recording/control/ScheduleRules.h"
 
 namespace dormivo {
@@ -82,12 +83,10 @@ void RecordingControl::startRecording(StartedBy how) {
         view_.setLampLabel(QString::fromLatin1(fixed::kRecordingLabel));
         view_.restyleButton();
         view_.stopTimer(PageTimer::Idle);
-        view_.setRemarksEnabled(false);
         beginRecordingInto(view_.fileBoxText(), how);
         return;
     }
     view_.stopTimer(PageTimer::Idle);
-    view_.setRemarksEnabled(false);
     const QString path = view_.fileBoxText();
     log("Press <start> to start recording.");
     beginRecordingInto(path, how);
@@ -95,16 +94,21 @@ void RecordingControl::startRecording(StartedBy how) {
 
 void RecordingControl::beginRecordingInto(const QString& path, StartedBy how) {
     const RecordingFileOpen opened = deps_.recordFile.open(path, how);
+    if (!opened.open) {
+        refuseStart(path, opened, how);
+        return;
+    }
+    // Only a start that found its file takes the remark; a refused one leaves
+    // it editable for the next try.
+    view_.setRemarksEnabled(false);
     recordingFileName_ = opened.pathInUse;
     if (opened.pathInUse != path)
         view_.setFileBoxText(opened.pathInUse);
     deps_.currentRecordingPath = recordingFileName_;
-    if (opened.open) {
-        if (!opened.existed)
-            deps_.recordFile.writeRemarksLine(view_.remarksText());
-        deps_.recordFile.writeHeaderLine();
-        deps_.recordingActive.store(true);
-    }
+    if (!opened.existed)
+        deps_.recordFile.writeRemarksLine(view_.remarksText());
+    deps_.recordFile.writeHeaderLine();
+    deps_.recordingActive.store(true);
     if (how == StartedBy::Hand) {
         view_.setButtonText(text(text::kStop));
         state_ = PageState::Recording;
@@ -116,6 +120,18 @@ void RecordingControl::beginRecordingInto(const QString& path, StartedBy how) {
     log("Recording is started.");
     log("Recording is ongoing......................................");
     showCountdown();
+}
+
+void RecordingControl::refuseStart(const QString& path, const RecordingFileOpen& opened,
+                                   StartedBy how) {
+    const OpenRefusal refusal = describeOpenRefusal(path, opened, how, deps_.strings);
+    deps_.log.writeLogLine(refusal.logLine);
+    if (how == StartedBy::Schedule)
+        stopSchedule();
+    else
+        view_.startTimer(PageTimer::Idle);
+    view_.showMessage(refusal.message, QString::fromLatin1(fixed::kWarningCaption),
+                      MessageIcon::Warning);
 }
 
 void RecordingControl::returnToIdleAfterRefusedStart(TextId message) {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string_view>
 
 namespace dormivo {
 
@@ -66,6 +67,10 @@ public:
     bool dataAnalysis();
     // Closing the window: true when it may close.
     bool closeRequested();
+    // The program is asked to end from outside it (a signal, the session's
+    // end): it ends as closing the window ends it, without the question no
+    // one may be there to answer, and a running recording is stopped.
+    void programQuit(std::string_view cause);
 
     void startRecording(StartedBy how);
     void stopRecording();
@@ -77,10 +82,17 @@ public:
 private:
     void startProcedure();
     void beginRecordingInto(const QString& path, StartedBy how);
+    // Neither the chosen nor the default file opened: a recording would write
+    // nowhere, so the start is refused, a scheduled one ends its schedule,
+    // and the page is Idle again.
+    void refuseStart(const QString& path, const RecordingFileOpen& opened, StartedBy how);
     void returnToIdleAfterRefusedStart(TextId message);
     void setControlsForRunning();
     // Stops the running timer and shows START with the file box and pickers enabled.
     void returnToIdle(PageTimer runningTimer);
+    // The page's last steps before the program ends, the recording's closing
+    // lines first when one is stopped.
+    void endForQuit(bool quitRecording);
 
     void recordingTick();
     void scheduleTick();

@@ -1,8 +1,9 @@
 #include "recording/control/RecordingControl.h"
 
 #include "platform/FixedTexts.h"
-
 #include "recording/OperationLog.h"
+
+#include <string>
 
 namespace dormivo {
 
@@ -57,6 +58,16 @@ bool RecordingControl::closeRequested() {
         quitRecording = state_ == PageState::Recording;
     }
     log("Press <close> to leave data monitor page and quit program.");
+    endForQuit(quitRecording);
+    return true;
+}
+
+void RecordingControl::programQuit(std::string_view cause) {
+    deps_.log.writeLogLine("Program is asked to quit (" + std::string(cause) + ").");
+    endForQuit(state_ == PageState::Recording);
+}
+
+void RecordingControl::endForQuit(bool quitRecording) {
     if (quitRecording) {
         deps_.recordingActive.store(false);
         view_.stopTimer(PageTimer::Recording);
@@ -72,7 +83,6 @@ bool RecordingControl::closeRequested() {
     closeCountdown();
     log("Program is terminated.");
     deps_.log.writeEmptyLine();
-    return true;
 }
 
 } // namespace dormivo

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -28,6 +29,15 @@ QFont dialogFont() {
     return font;
 }
 
+// The blue of the digits and their frame was chosen for the light grey of a
+// dialog; on a dark desktop the window keeps that ground and dark texts.
+QPalette lightPalette(const QStyle& style) {
+    QPalette palette = style.standardPalette();
+    palette.setColor(QPalette::Window, QColor(240, 240, 240));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    return palette;
+}
+
 } // namespace
 
 CConfirmDlg::CConfirmDlg(CountdownMode mode, std::int64_t target, const Clock& clock,
@@ -41,6 +51,8 @@ CConfirmDlg::CConfirmDlg(CountdownMode mode, std::int64_t target, const Clock& c
     setObjectName(QStringLiteral("dlg321"));
     setWindowTitle(QString());
     setFont(dialogFont());
+    setPalette(lightPalette(*style()));
+    setAutoFillBackground(true);
     const DialogUnits du(font());
     // The drawn frame and text sit at fixed pixels; the window always holds them.
     setFixedSize(std::max(du.x(319), kFrameRect.right() + 20),

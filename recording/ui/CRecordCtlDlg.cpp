@@ -67,6 +67,9 @@ QSize fittedToScreen(QSize wanted, const QWidget& page) {
     return wanted.boundedTo(room).expandedTo(page.minimumSizeHint());
 }
 
+// The group whose members may open serial ports.
+constexpr const char* kPortGroup = "dialout";
+
 ThreadSleeper& realSleeper() {
     static ThreadSleeper sleeper;
     return sleeper;
@@ -167,6 +170,11 @@ void CRecordCtlDlg::reject() {
     if (control_.closeRequested()) {
         QDialog::reject();
     }
+}
+
+void CRecordCtlDlg::quitProgram(const char* cause) {
+    control_.programQuit(cause);
+    done(QDialog::Rejected);
 }
 
 void CRecordCtlDlg::keyPressEvent(QKeyEvent* event) {
@@ -311,9 +319,15 @@ void CRecordCtlDlg::showPortRefusal(const LinkStatus& status) {
     // would bring back; gone once a port opens.
     const bool refused =
         status.state == LinkState::NoPort && status.openFailure == OpenFailure::PermissionDenied;
-    controls_.lampLabel->setToolTip(refused ? QString::fromLatin1(fixed::kPortRefusedTip)
-                                                  .arg(QString::fromLocal8Bit(status.port.c_str()))
-                                            : QString());
+    if (refused) {
+        const QString port = QString::fromLocal8Bit(status.port.c_str());
+        const QString group = QString::fromLatin1(kPortGroup);
+        controls_.portNote->setText(context_.strings.load(text::kPortRefusedNote).arg(port, group));
+        controls_.lampLabel->setToolTip(
+            context_.strings.load(text::kPortRefusedTip).arg(port, group));
+    } else {
+        controls_.lampLabel->setToolTip(QString());
+    }
     controls_.portNote->setVisible(refused);
 }
 

@@ -53,6 +53,9 @@ public:
 
     // One tick of a page timer, as its QTimer delivers it.
     void timerTick(PageTimer timer);
+    // The program is asked to end from outside it: the page closes as its
+    // close box closes it, without asking, and ends with Rejected.
+    void quitProgram(const char* cause);
 
     // PageView
     void setButtonText(const QString& text) override;

@@ -256,7 +256,7 @@ PageControls buildPagePanel(QDialog& page, const StringTable& strings) {
     root->setSpacing(10);
     root->addWidget(display(&page, strings, controls));
     root->addLayout(deck, 1);
-    controls.portNote = new QLabel(QString::fromLatin1(fixed::kPortRefusedNote), &page);
+    controls.portNote = new QLabel(&page);
     controls.portNote->setObjectName(QStringLiteral("portNote"));
     controls.portNote->hide();
     root->addWidget(controls.portNote);

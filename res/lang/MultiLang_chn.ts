@@ -436,5 +436,50 @@ TPA：%5
         <extracomment>The recording changed since its nights were listed: they were read again.</extracomment>
         <translation>自列出夜晚以来记录文件已更改：已重新读取。</translation>
     </message>
+    <message>
+        <source>800</source>
+        <extracomment>Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4).</extracomment>
+        <translation>未开始录制：无法打开 %1（%2），也无法打开默认文件 %3（%4）。</translation>
+    </message>
+    <message>
+        <source>801</source>
+        <extracomment>Recording is not started: %1 can not be opened (%2).</extracomment>
+        <translation>未开始录制：无法打开 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>802</source>
+        <extracomment>permission denied</extracomment>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <source>803</source>
+        <extracomment>the folder does not exist</extracomment>
+        <translation>文件夹不存在</translation>
+    </message>
+    <message>
+        <source>804</source>
+        <extracomment>the disk is full</extracomment>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>805</source>
+        <extracomment>The schedule is cancelled.</extracomment>
+        <translation>录制计划已取消。</translation>
+    </message>
+    <message>
+        <source>806</source>
+        <extracomment>The pillow's port %1 was refused: join the %2 group and log in again.</extracomment>
+        <translation>枕头的端口 %1 拒绝访问：请加入 %2 组并重新登录。</translation>
+    </message>
+    <message>
+        <source>807</source>
+        <extracomment>Permission to open %1 was refused. Add the user to the %2 group (sudo usermod -aG %2 $USER), then log out and in again.</extracomment>
+        <translation>打开 %1 的权限被拒绝。请将用户加入 %2 组（sudo usermod -aG %2 $USER），然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>808</source>
+        <extracomment>Free software under GPL-3.0-or-later</extracomment>
+        <translation>自由软件，按 GPL-3.0-or-later 授权</translation>
+    </message>
 </context>
 </TS>

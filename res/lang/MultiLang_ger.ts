@@ -436,5 +436,50 @@ Wirksamkeit: %6</translation>
         <extracomment>The recording changed since its nights were listed: they were read again.</extracomment>
         <translation>Die Aufzeichnung hat sich geändert, seit ihre Nächte gelistet wurden: sie wurden neu gelesen.</translation>
     </message>
+    <message>
+        <source>800</source>
+        <extracomment>Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4).</extracomment>
+        <translation>Die Aufnahme wird nicht gestartet: %1 kann nicht geöffnet werden (%2), die Standarddatei %3 ebenso wenig (%4).</translation>
+    </message>
+    <message>
+        <source>801</source>
+        <extracomment>Recording is not started: %1 can not be opened (%2).</extracomment>
+        <translation>Die Aufnahme wird nicht gestartet: %1 kann nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>802</source>
+        <extracomment>permission denied</extracomment>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>803</source>
+        <extracomment>the folder does not exist</extracomment>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>804</source>
+        <extracomment>the disk is full</extracomment>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>805</source>
+        <extracomment>The schedule is cancelled.</extracomment>
+        <translation>Der Aufnahmeplan ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>806</source>
+        <extracomment>The pillow's port %1 was refused: join the %2 group and log in again.</extracomment>
+        <translation>Der Zugriff auf den Anschluss %1 des Kissens wurde verweigert: Treten Sie der Gruppe %2 bei und melden Sie sich neu an.</translation>
+    </message>
+    <message>
+        <source>807</source>
+        <extracomment>Permission to open %1 was refused. Add the user to the %2 group (sudo usermod -aG %2 $USER), then log out and in again.</extracomment>
+        <translation>Das Öffnen von %1 wurde nicht erlaubt. Fügen Sie den Benutzer der Gruppe %2 hinzu (sudo usermod -aG %2 $USER), melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>808</source>
+        <extracomment>Free software under GPL-3.0-or-later</extracomment>
+        <translation>Freie Software unter der GPL-3.0-or-later</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace dormivo {
@@ -147,6 +148,29 @@ TEST(RecordingReader, ReadsTheNightsOfAFileThatGrew) {
     ParsedNight night;
     EXPECT_EQ(reader.readNight(nights, 0, night), NightStatus::Ok);
     EXPECT_EQ(night.buckets.bucketCount, 2);
+}
+
+// A pipe gives its nights once: a second pass, or a night read on its own,
+// fails rather than answer from nothing.
+TEST(RecordingReader, ReadsAStreamOnceAsItComes) {
+    const std::string text = test::readFixture("three_nights.gnf");
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    ASSERT_LT(text.size(), 65536u) << "the fixture must fit the pipe's buffer";
+    ASSERT_EQ(write(pipeEnds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(pipeEnds[1]);
+
+    RecordingReader reader;
+    ASSERT_TRUE(reader.openDescriptor(pipeEnds[0]));
+    close(pipeEnds[0]);
+    EXPECT_TRUE(reader.isStream());
+    std::vector<singlenight> nights;
+    ASSERT_TRUE(reader.listNights(nights));
+    EXPECT_EQ(nights, listNightsInText(text));
+    std::vector<singlenight> again;
+    EXPECT_FALSE(reader.listNights(again));
+    ParsedNight night;
+    EXPECT_EQ(reader.readNight(nights, 0, night), NightStatus::ReadFailed);
 }
 
 } // namespace

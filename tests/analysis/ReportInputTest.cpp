@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -95,6 +98,63 @@ TEST(ReportInput, DashReadsStandardInputWhetherFileOrPipe) {
         EXPECT_EQ(o.err, "dormivo-report: standard input is not a regular file or a pipe\n");
     }
     close(device);
+}
+
+// A pipe that keeps coming: a night, the marker of the next one, then that
+// night's sample lines up to a bound far beyond what a reader holds at once.
+// Read as it comes, the first night's report is done once the second marker
+// has passed; taken in whole first, the report would wait for every byte.
+TEST(ReportInput, APipeIsReadAsItComesNotTakenInWhole) {
+    const std::string head = "TAMOSTART:[2013-05-07 22:00:00][1][1]\r\n"
+                             "[22:00:00]:[3][1f0][2]\r\n"
+                             "[22:00:40]:[0][f][0]\r\n"
+                             "TAMOSTART:[2013-05-08 22:00:00][1][1]\r\n";
+    std::string samples;
+    while (samples.size() < 65536)
+        samples += "[22:00:01]:[1][1f0][0]\r\n";
+    constexpr std::size_t kBound = std::size_t{64} << 20;
+
+    const test::TempFile file(head);
+    const Outcome named = report({"--format", "csv", "--night", "0", file.path()});
+    ASSERT_EQ(named.code, kReportOk) << named.err;
+
+    // The writer learns from a failed write, not from a signal, that the
+    // report has stopped reading.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    std::atomic<std::size_t> written{0};
+    std::thread writer([&] {
+        const auto put = [&](const std::string& bytes) {
+            for (std::size_t done = 0; done < bytes.size();) {
+                const ssize_t n = write(pipeEnds[1], bytes.data() + done, bytes.size() - done);
+                if (n <= 0)
+                    return false;
+                done += static_cast<std::size_t>(n);
+                written += static_cast<std::size_t>(n);
+            }
+            return true;
+        };
+        if (put(head))
+            while (written < kBound && put(samples)) {
+            }
+        close(pipeEnds[1]);
+    });
+    Outcome streamed;
+    std::size_t writtenWhenDone = 0;
+    {
+        StandardInputFrom input(pipeEnds[0]);
+        streamed = report({"--format", "csv", "--night", "0", "-"});
+        writtenWhenDone = written;
+    }
+    close(pipeEnds[0]);
+    writer.join();
+    std::signal(SIGPIPE, previous);
+
+    EXPECT_EQ(streamed.code, kReportOk) << streamed.err;
+    EXPECT_EQ(streamed.out, named.out);
+    // A block of the reader and what the pipe buffers, not the whole bound.
+    EXPECT_LT(writtenWhenDone, kBound / 8);
 }
 
 } // namespace

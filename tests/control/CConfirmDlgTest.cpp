@@ -7,11 +7,14 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace dormivo {
@@ -156,6 +159,46 @@ TEST_F(CConfirmDlgTest, PaintsTheFrameTheTextAndTheLampInTheirColours) {
         EXPECT_GT(inner, 50);
         EXPECT_GT(outer, 50);
     }
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them.
+double luminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(CConfirmDlgTest, KeepsItsLightGroundOnADarkDesktop) {
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(53, 53, 53));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    for (const CountdownMode mode : {CountdownMode::Schedule, CountdownMode::Recording}) {
+        auto dlg = open(mode, kNow + 5 * 3600);
+        const QImage shot = dlg->grab().toImage();
+        // Above the digits, inside the band repainted every second.
+        const QColor ground = shot.pixelColor(200, CConfirmDlg::kRefreshRect.top() + 1);
+        EXPECT_GE(contrast(QColor(30, 50, 190), ground), 4.5) << ground.name().toStdString();
+        for (const char* name : {"ctl1042", "ctl1085"}) {
+            const auto* label = dlg->findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(label, nullptr);
+            EXPECT_GE(contrast(label->palette().color(label->foregroundRole()), ground), 4.5)
+                << name;
+        }
+    }
+    QApplication::setPalette(before);
 }
 
 } // namespace

@@ -147,28 +147,46 @@ TEST(LiveMonitors, LampShowsItsColourInsideTheGroupBoxOrNothing) {
 }
 
 TEST(LiveMonitors, ARefusedPortIsToldUnderTheLampUntilItOpens) {
-    PageBench bench;
-    bench.pillow.absentAs = OpenFailure::PermissionDenied;
-    auto page = bench.openPage();
-    page->show();
-    auto* label = page->findChild<QLabel*>(QStringLiteral("ctl1043"));
-    auto* note = page->findChild<QLabel*>(QStringLiteral("portNote"));
-    ASSERT_TRUE(label && note);
-    ASSERT_TRUE(processUntil([&] { return note->isVisible(); }));
-    EXPECT_EQ(
-        note->text(),
-        QStringLiteral("The pillow's port was refused: join the dialout group and log in again."));
-    EXPECT_TRUE(label->toolTip().contains(QStringLiteral("/dev/fake-pillow")))
-        << label->toolTip().toStdString();
-    EXPECT_TRUE(label->toolTip().contains(QStringLiteral("dialout")));
-    EXPECT_EQ(page->usbLamp(), 1);
-    EXPECT_TRUE(bench.messages.shown.empty()) << "no message box";
+    struct Case {
+        const char* library; // none: the built-in English
+        const char* note;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {nullptr,
+         "The pillow's port /dev/fake-pillow was refused: join the dialout group and log in again.",
+         "Permission to open /dev/fake-pillow was refused. Add the user to the dialout group (sudo "
+         "usermod -aG dialout $USER), then log out and in again."},
+        {"MultiLang_ger.qm",
+         "Der Zugriff auf den Anschluss /dev/fake-pillow des Kissens wurde verweigert: Treten Sie "
+         "der Gruppe dialout bei und melden Sie sich neu an.",
+         "Das Öffnen von /dev/fake-pillow wurde nicht erlaubt. Fügen Sie den Benutzer der Gruppe "
+         "dialout hinzu (sudo usermod -aG dialout $USER), melden Sie sich dann ab und wieder an."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library ? c.library : "English");
+        PageBench bench;
+        if (c.library) {
+            ASSERT_TRUE(bench.strings.loadLibrary(QString::fromLatin1(c.library)));
+        }
+        bench.pillow.absentAs = OpenFailure::PermissionDenied;
+        auto page = bench.openPage();
+        page->show();
+        auto* label = page->findChild<QLabel*>(QStringLiteral("ctl1043"));
+        auto* note = page->findChild<QLabel*>(QStringLiteral("portNote"));
+        ASSERT_TRUE(label && note);
+        ASSERT_TRUE(processUntil([&] { return note->isVisible(); }));
+        EXPECT_EQ(note->text().toStdString(), c.note);
+        EXPECT_EQ(label->toolTip().toStdString(), c.tip);
+        EXPECT_EQ(page->usbLamp(), 1);
+        EXPECT_TRUE(bench.messages.shown.empty()) << "no message box";
 
-    bench.pillow.setPresent(true);
-    ASSERT_TRUE(processUntil([&] { return page->usbLamp() == 2; }));
-    EXPECT_FALSE(note->isVisible());
-    EXPECT_TRUE(label->toolTip().isEmpty());
-    EXPECT_EQ(bench.logLines().size(), 1u) << "nothing logged but the entry";
+        bench.pillow.setPresent(true);
+        ASSERT_TRUE(processUntil([&] { return page->usbLamp() == 2; }));
+        EXPECT_FALSE(note->isVisible());
+        EXPECT_TRUE(label->toolTip().isEmpty());
+        EXPECT_EQ(bench.logLines().size(), 1u) << "nothing logged but the entry";
+    }
 }
 
 TEST(LiveMonitors, EntryShowsTheQuietPillowAndTheGreyLamp) {

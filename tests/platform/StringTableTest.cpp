@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace dormivo;
 
 TEST(StringTable, BuiltinEnglishTextsAreCutToTheirBuffers) {
@@ -27,14 +29,32 @@ TEST(StringTable, EveryTextTheProgramUsesIsBuiltIn) {
         EXPECT_NE(StringTable::builtin(id), nullptr) << id;
 }
 
+// The %1 .. %9 a text is filled in with, in any order.
+QList<QChar> placeholders(const QString& text) {
+    QList<QChar> found;
+    for (qsizetype at = text.indexOf(QLatin1Char('%')); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(QLatin1Char('%'), at + 1)) {
+        const QChar digit = text.at(at + 1);
+        if (digit >= QLatin1Char('1') && digit <= QLatin1Char('9') && !found.contains(digit))
+            found.append(digit);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 TEST(StringTable, LanguageLibrariesAreCompleteAndTranslated) {
     for (const char* name : {"MultiLang_chn.qm", "MultiLang_ger.qm"}) {
         StringTable table;
         ASSERT_TRUE(table.loadLibrary(QString::fromLatin1(name))) << name;
-        for (int id = 100; id <= 548; ++id) {
-            if (!StringTable::builtin(id))
+        for (int id = 100; id <= 999; ++id) {
+            const char* english = StringTable::builtin(id);
+            if (!english)
                 continue;
-            EXPECT_FALSE(table.load(TextId{id, 256}).isEmpty()) << name << " lacks " << id;
+            const QString translated = table.load(TextId{id, 1024});
+            EXPECT_FALSE(translated.isEmpty()) << name << " lacks " << id;
+            // A translation that loses a placeholder loses what fills it in.
+            EXPECT_EQ(placeholders(translated), placeholders(QString::fromUtf8(english)))
+                << name << " " << id;
         }
     }
     StringTable chinese;

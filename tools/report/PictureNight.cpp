@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisFlow.h"
 #include "analysis/RecordingIndex.h"
+#include "analysis/RecordingReader.h"
 #include "tools/report/LastNight.h"
 #include "tools/report/Report.h"
 #include "tools/report/ReportInput.h"
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -61,6 +63,27 @@ bool findPictureNight(const std::string& path, const ReportOptions& options, boo
     return true;
 }
 
+// A stream has no end to search back from and cannot be read twice: its
+// nights are read on the way, and the one asked for (or the last) is kept.
+bool readStreamNight(RecordingReader& reader, const ReportOptions& options, singlenight& night,
+                     ParsedNight& parsed, std::size_t& nightCount,
+                     std::optional<std::size_t>& position) {
+    const long long wanted = options.night.value_or(-1);
+    const bool last = wanted == -1;
+    const bool read = reader.readNights(
+        [&](std::size_t index) { return last || static_cast<long long>(index) == wanted; },
+        [&](std::size_t index, const singlenight& found, const ParsedNight* p) {
+            nightCount = index + 1;
+            if (p) {
+                night = found;
+                parsed = *p;
+                position = index;
+            }
+            return last || static_cast<long long>(index) < wanted;
+        });
+    return read;
+}
+
 std::string nightName(const ReportOptions& options) {
     return options.night && *options.night != -1 ? "night " + std::to_string(*options.night)
                                                  : "the last night";
@@ -76,11 +99,30 @@ int choosePictureNight(const ReportOptions& options, int chartClientWidth, Analy
         std::fprintf(err, "dormivo-report: %s\n", error.c_str());
         return kReportCannotRead;
     }
+    RecordingReader reader;
+    if (!reader.openDescriptor(input.descriptor())) {
+        std::fprintf(err, "dormivo-report: cannot open %s: %s\n", options.file.c_str(),
+                     std::strerror(errno));
+        return kReportCannotRead;
+    }
     std::vector<singlenight> nights;
     std::size_t nightCount = 0;
     std::optional<std::size_t> position;
+    const bool stream = reader.isStream();
+    singlenight streamNight;
+    const auto streamParsed = std::make_unique<ParsedNight>();
+    if (stream && options.night && *options.night < -1) {
+        std::fputs("dormivo-report: a night counted from the end other than the last needs a "
+                   "file, not a stream\n",
+                   err);
+        return kReportUsageError;
+    }
     const bool useCache = !options.noCache && options.file != "-";
-    if (!findPictureNight(input.readerPath(), options, useCache, nights, nightCount, position)) {
+    const bool found =
+        stream
+            ? readStreamNight(reader, options, streamNight, *streamParsed, nightCount, position)
+            : findPictureNight(input.readerPath(), options, useCache, nights, nightCount, position);
+    if (!found) {
         std::fprintf(err, "dormivo-report: cannot read %s: %s\n", options.file.c_str(),
                      std::strerror(errno));
         return kReportCannotRead;
@@ -95,12 +137,13 @@ int choosePictureNight(const ReportOptions& options, int chartClientWidth, Analy
         return kReportUsageError;
     }
     flow.setChartClientWidth(chartClientWidth);
-    if (!flow.load(input.readerPath(), std::move(nights))) {
+    if (!stream && !flow.load(input.readerPath(), std::move(nights))) {
         std::fprintf(err, "dormivo-report: cannot open %s: %s\n", options.file.c_str(),
                      std::strerror(errno));
         return kReportCannotRead;
     }
-    const NightStatus status = flow.chooseNight(0).status;
+    const NightStatus status =
+        stream ? flow.showReadNight(streamNight, *streamParsed).status : flow.chooseNight(0).status;
     if (status == NightStatus::ReadFailed) {
         std::fprintf(err, "dormivo-report: cannot read %s: %s\n", options.file.c_str(),
                      std::strerror(errno));

@@ -3,37 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace dormivo {
-
-namespace {
-
-bool copyAll(int from, int to) {
-    char block[65536];
-    while (true) {
-        const ssize_t got = ::read(from, block, sizeof block);
-        if (got == 0)
-            return true;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, block + done, static_cast<std::size_t>(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                return false;
-            done += put;
-        }
-    }
-}
-
-} // namespace
 
 ReportInput::~ReportInput() {
     if (fd_ >= 0)
@@ -63,16 +36,12 @@ bool ReportInput::takeStandardInput(std::string& error) {
         error = std::string("cannot read standard input: ") + std::strerror(errno);
         return false;
     }
-    if (S_ISREG(st.st_mode)) {
-        fd_ = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
-        return fd_ >= 0;
-    }
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISDIR(st.st_mode)) {
         error = "standard input is not a regular file or a pipe";
         return false;
     }
-    fd_ = ::memfd_create("dormivo-report-input", MFD_CLOEXEC);
-    if (fd_ < 0 || !copyAll(STDIN_FILENO, fd_)) {
+    fd_ = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) {
         error = std::string("cannot read standard input: ") + std::strerror(errno);
         return false;
     }

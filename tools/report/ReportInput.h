@@ -5,9 +5,10 @@
 namespace dormivo {
 
 // The recording a report reads: a regular file by name, or standard input for
-// "-". The reader goes back and forth in the file, so standard input that is
-// a pipe is taken in whole first. A device, a folder or a FIFO given by name
-// is refused before anything waits on it or reads it without end.
+// "-". Standard input that is a pipe (or a socket) is read as a stream, once
+// and as it comes, never held whole, so an endless one costs no more memory
+// than a short one. A device, a folder or a FIFO given by name is refused
+// before anything waits on it or reads it without end.
 class ReportInput {
 public:
     ReportInput() = default;
@@ -17,7 +18,9 @@ public:
 
     // False with a message when the file is not one to read.
     bool open(const std::string& file, std::string& error);
-    // A name under which the reader opens exactly the file that was checked.
+    // The descriptor of exactly the file that was checked, for the reader.
+    int descriptor() const { return fd_; }
+    // A name under which a regular file's own reader opens it once more.
     std::string readerPath() const;
 
 private:
