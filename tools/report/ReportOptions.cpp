@@ -10,6 +10,7 @@ namespace dormivo {
 const char* const kReportUsage =
     "usage: dormivo-report [--list] [--night N] [--range START:END] [--detail]\n"
     "                      [--format text|json|csv] FILE\n"
+    "       dormivo-report --events [--night N] [--format text|json|csv] FILE\n"
     "       dormivo-report --chart OUT.png|OUT.svg [--night N] [--range START:END]\n"
     "                      [--size WxH] [--whole] FILE\n"
     "       dormivo-report --page OUT.pdf [--night N] [--range START:END] [--screen WxH] FILE\n"
@@ -18,6 +19,8 @@ const char* const kReportUsage =
     "                    shows the last night unless told\n"
     "  --range START:END bucket indexes in place of the night's default range\n"
     "  --detail          with --format json: range entries and the bucket series\n"
+    "  --events          the snoring episodes, pillow actions and link gaps of the\n"
+    "                    night (the last unless --night says)\n"
     "  --format F        text (default), json or csv\n"
     "  --chart OUT       the night's chart as the analysis screen shows it, as PNG\n"
     "                    or SVG (by the name's ending)\n"
@@ -75,6 +78,12 @@ bool checkCombination(const ReportOptions& options, std::string& error) {
                 "with them";
         return false;
     }
+    if (options.events &&
+        (options.list || options.detail || options.rangeStart || options.picture())) {
+        error = "--events lists a whole night; --list, --detail, --range, --chart and --page do "
+                "not go with it";
+        return false;
+    }
     if (options.chartPath.empty() && (options.chartSize || options.whole)) {
         error = "--size and --whole go with --chart";
         return false;
@@ -127,6 +136,8 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
         }
         if (name == "--list") {
             options.list = true;
+        } else if (name == "--events") {
+            options.events = true;
         } else if (name == "--detail") {
             options.detail = true;
         } else if (name == "--help" || name == "-h") {

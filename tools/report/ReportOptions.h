@@ -20,6 +20,7 @@ enum class ChartFormat { Png, Svg };
 
 struct ReportOptions {
     bool list = false;
+    bool events = false;              // --events: the night's episodes, actions and gaps
     std::optional<std::size_t> night; // 0-based, in file order
     std::optional<int> rangeStart;    // set together with rangeEnd
     std::optional<int> rangeEnd;
