@@ -55,12 +55,17 @@ public:
     // selectors take the nearest entries and the page refreshes as when the
     // user chooses them there.
     void chooseDraggedRange(int fromBucket, int toBucket);
+    // An event of the night chosen elsewhere: the nearest Start and End
+    // entries that hold its buckets, as the user would choose them there.
+    void chooseEventRange(int firstBucket, int lastBucket);
 
     const AnalysisFlow& flow() const { return flow_; }
 
 signals:
     // After every load: the file read and the number of nights found.
     void recordingLoaded(const QString& path, int nights);
+    // After every choice of a night, the night the page shows now.
+    void nightShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
