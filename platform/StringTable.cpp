@@ -157,8 +157,8 @@ constexpr Entry kEnglish[] = {
     {675, "&Add"},
     {676, "&Note:"},
     // %1 the journal's file, %2 the reason.
-    {677, "The journal %1 could not be written: %2\n\nWhat you typed is kept. Make the folder "
-          "writable and press OK again."},
+    {677, "The journal %1 could not be written: %2\n\nWhat you typed is kept; press OK again once "
+          "the journal can be written."},
 };
 
 constexpr const char* kContext = "MultiLang";

@@ -35,7 +35,11 @@ JournalRead readJournal(const QString& path, NightJournal& out, QString* error) 
 bool writeJournal(const QString& path, const NightJournal& journal, QString* error) {
     QSaveFile file(path);
     const QByteArray json = journal.toJson();
-    if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
+    // Unbuffered, so that a write the disk refuses fails here; a buffered
+    // one would only fail while the file is closed, and QSaveFile would put
+    // the cut file in place of the journal all the same.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        file.write(json) == json.size() && file.commit())
         return true;
     if (error)
         *error = file.errorString();

@@ -620,10 +620,10 @@ TPA：%5
         <source>677</source>
         <extracomment>The journal %1 could not be written: %2
 
-What you typed is kept. Make the folder writable and press OK again.</extracomment>
+What you typed is kept; press OK again once the journal can be written.</extracomment>
         <translation>无法写入睡眠日志 %1：%2
 
-已输入的内容仍然保留。请使该文件夹可写，然后再次按“确定”。</translation>
+已输入的内容仍然保留；待日志可以写入后，请再次按“确定”。</translation>
     </message>
 </context>
 </TS>

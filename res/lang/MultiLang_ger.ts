@@ -620,10 +620,10 @@ Wirksamkeit: %6</translation>
         <source>677</source>
         <extracomment>The journal %1 could not be written: %2
 
-What you typed is kept. Make the folder writable and press OK again.</extracomment>
+What you typed is kept; press OK again once the journal can be written.</extracomment>
         <translation>Das Tagebuch %1 konnte nicht geschrieben werden: %2
 
-Das Eingegebene bleibt erhalten. Machen Sie den Ordner beschreibbar und drücken Sie erneut OK.</translation>
+Das Eingegebene bleibt erhalten; drücken Sie erneut OK, sobald das Tagebuch geschrieben werden kann.</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace dormivo {
 namespace {
 
@@ -167,6 +170,37 @@ TEST_F(Journal, AJournalThatCannotBeWrittenSaysWhyAndKeepsTheChange) {
         EXPECT_EQ(journal.journal().entry(kFirst).note, "typed");
     }
     EXPECT_TRUE(QFileInfo(dir.filePath("night.gnf.journal")).isDir());
+}
+
+// Runs `body` while no file may grow past `bytes`, as on a full disk.
+template <typename Body> void withFilesCutAt(rlim_t bytes, Body body) {
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit cut = before;
+    cut.rlim_cur = bytes;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cut), 0);
+    body();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+}
+
+TEST_F(Journal, AFullDiskLeavesTheJournalAsItWasAndSaysSo) {
+    const QString recording = dir.filePath("night.gnf");
+    RecordingJournal journal;
+    journal.open(recording);
+    QString error;
+    ASSERT_TRUE(journal.setEntry(kFirst, {{"stress"}, "short"}, &error));
+    const QByteArray before = read(journal.path());
+    ASSERT_LT(before.size(), 400);
+    withFilesCutAt(400, [&] {
+        EXPECT_FALSE(journal.setEntry(kSecond, {{"alcohol"}, QString(2000, u'x')}, &error));
+    });
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(read(journal.path()), before);
+    EXPECT_EQ(journal.journal().entry(kSecond).note.size(), 2000);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"night.gnf.journal"})
+        << "no half-written file is left behind";
 }
 
 TEST_F(Journal, AChangeThatWaitedGoesAlongWithTheNextWrite) {
