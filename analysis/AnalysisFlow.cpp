@@ -1,6 +1,7 @@
 #include "analysis/AnalysisFlow.h"
 
 #include "analysis/DraggedRange.h"
+#include "analysis/EnclosingRange.h"
 #include "analysis/NightMarks.h"
 #include "layout/CanvasRule.h"
 
@@ -95,6 +96,15 @@ const AnalysisView& AnalysisFlow::chooseEnd(int entry) {
 const AnalysisView& AnalysisFlow::chooseDragged(int fromBucket, int toBucket) {
     const RangeEntries range =
         draggedRange(night_.startEntries, night_.endEntries, fromBucket, toBucket);
+    if (range.startEntry < 0 || range.endEntry < 0)
+        return view_;
+    chooseStart(range.startEntry);
+    return chooseEnd(range.endEntry);
+}
+
+const AnalysisView& AnalysisFlow::chooseAround(int firstBucket, int lastBucket) {
+    const RangeEntries range =
+        enclosingRange(night_.startEntries, night_.endEntries, firstBucket, lastBucket);
     if (range.startEntry < 0 || range.endEntry < 0)
         return view_;
     chooseStart(range.startEntry);

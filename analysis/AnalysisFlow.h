@@ -98,6 +98,10 @@ public:
     // A drag across the chart between two buckets: the nearest Start and End
     // entries, chosen one after the other. Nothing changes when a list is empty.
     const AnalysisView& chooseDragged(int fromBucket, int toBucket);
+    // The nearest Start and End entries that hold the buckets first .. last
+    // (an event of the night), chosen one after the other. Nothing changes
+    // when a list is empty.
+    const AnalysisView& chooseAround(int firstBucket, int lastBucket);
     // Two buckets given in place of entries (dormivo-report --range), chosen
     // as Start and then End.
     const AnalysisView& chooseBuckets(int startBucket, int endBucket);

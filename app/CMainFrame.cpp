@@ -6,6 +6,7 @@
 #include "app/CDormivoApp.h"
 #include "app/CMySplitterWnd.h"
 #include "app/CNewFormView.h"
+#include "app/NightCompanions.h"
 #include "charts/NightChartView.h"
 #include "layout/AxisPaneGeometry.h"
 #include "layout/ChartRows.h"
@@ -87,6 +88,8 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
     outerSplitter_->setStretchFactor(0, 0);
     outerSplitter_->setStretchFactor(1, 1);
     setCentralWidget(outerSplitter_);
+    companions_ =
+        new NightCompanions(app_.strings(), messages_, *page_, this, [this] { spreadLook(); });
 
     buildMenu();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
@@ -140,6 +143,20 @@ void CMainFrame::buildViewMenu() {
     overview->setObjectName(QStringLiteral("actionNightsOverview"));
     overview->setShortcut(QKeySequence(overviewLabel.value(1)));
     connect(overview, &QAction::triggered, this, &CMainFrame::showNightsOverview);
+    const auto addCommand = [&](TextId label, const char* name) {
+        const QStringList parts = strings.load(label).split(u'\t');
+        QAction* action = view->addAction(parts.value(0));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(QKeySequence(parts.value(1)));
+        return action;
+    };
+    connect(addCommand(text::kNightEventsCommand, "actionNightEvents"), &QAction::triggered,
+            companions_, &NightCompanions::showEvents);
+    QAction* journal = addCommand(text::kJournalCommand, "actionJournal");
+    connect(journal, &QAction::triggered, this, [this] { companions_->editJournal(this); });
+    connect(companions_, &NightCompanions::nightShown, journal, &QAction::setEnabled);
+    // The chart's context menu offers the journal too.
+    chart_->widget()->addAction(journal);
     view->addSeparator();
     QMenu* looks = view->addMenu(strings.load(text::kLookMenu));
     looks->setObjectName(QStringLiteral("menuLook"));
@@ -275,6 +292,7 @@ void CMainFrame::hideWindow() {
         overview_->cancel();
         overview_->hide();
     }
+    companions_->hide();
     hide();
 }
 

@@ -20,6 +20,7 @@ class CDormivoApp;
 class CMySplitterWnd;
 class CNewFormView;
 class CUnderFormView;
+class NightCompanions;
 class NightsOverview;
 class PageMessages;
 
@@ -54,6 +55,8 @@ public:
     CMySplitterWnd* innerSplitter() const { return innerSplitter_; }
     // The nights overview once View > Nights overview has opened it.
     NightsOverview* nightsOverview() const { return overview_; }
+    // The night's events window and journal.
+    NightCompanions& companions() const { return *companions_; }
 
 signals:
     // The window closed: the program ends.
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<QStyle> lookStyle_;
     QActionGroup* lookActions_ = nullptr;
     NightsOverview* overview_ = nullptr;
+    NightCompanions* companions_ = nullptr;
     // The status bar's own message, shown again when the chart's readout ends.
     QLabel* recordingStatus_ = nullptr;
 };

@@ -164,6 +164,10 @@ std::unique_ptr<QMenu> CDormivoView::createContextMenu() {
         if (command.copies)
             connect(action, &QAction::triggered, this, &CDormivoView::copyChart);
     }
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
     return menu;
 }
 

@@ -71,7 +71,8 @@ public:
     void printPage(QPrinter& printer);
     // The application's printer settings.
     QPrinter& printer();
-    // Context menu 119: Cut, Copy (the chart as shown, as a picture) and Paste.
+    // Context menu 119: Cut, Copy (the chart as shown, as a picture) and
+    // Paste, then the actions the window added to the view (addAction).
     std::unique_ptr<QMenu> createContextMenu();
 
     // The File menu's Print (and the analysis page's Print button), Print

@@ -115,6 +115,51 @@ constexpr Entry kEnglish[] = {
     {578, "Cancelled; nights read: %1"},
     {579, "Cancel"},
     {590, "The recording changed since its nights were listed: they were read again."},
+    {640, "&Events of this night\tCtrl+E"},
+    {641, "&Journal...\tCtrl+J"},
+    // %1 the night's label.
+    {642, "Events of this night - %1"},
+    // %1 the number of snoring episodes, %2 their time together, %3 the
+    // longest, %4 the pillow actions followed by quiet, %5 all actions.
+    {643, "Snoring episodes: %1, together %2, longest %3.  Actions followed by quiet: %4 of %5."},
+    {644, "&Snoring episodes"},
+    {645, "&Pillow actions"},
+    {646, "&Link gaps"},
+    {647, "S&ort by:"},
+    {648, "Time"},
+    {649, "Duration, longest first"},
+    {650, "Event"},
+    {651, "Start"},
+    {652, "End"},
+    {653, "Duration"},
+    {654, "Peak level / state"},
+    {655, "Snoring stopped"},
+    {656, "Snoring episode"},
+    {657, "Pillow action"},
+    {658, "Link gap"},
+    {659, "yes"},
+    {660, "no"},
+    {661, "Select on the &chart"},
+    {662, "&Journal..."},
+    // %1 the night's tags and the first line of its note.
+    {663, "Journal: %1"},
+    {664, "No journal entry for this night."},
+    // %1 the night's label.
+    {665, "Journal - %1"},
+    {666, "Tags"},
+    {667, "Alcohol"},
+    {668, "Late meal"},
+    {669, "Congestion"},
+    {670, "Medication"},
+    {671, "Exercise"},
+    {672, "Stress"},
+    {673, "Other position aids"},
+    {674, "&Own tag:"},
+    {675, "&Add"},
+    {676, "&Note:"},
+    // %1 the journal's file, %2 the reason.
+    {677, "The journal %1 could not be written: %2\n\nWhat you typed is kept; press OK again once "
+          "the journal can be written."},
     // %1 the chosen file, %2 why it did not open, %3 the default file, %4 why.
     {800, "Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4)."},
     // %1 the file, %2 why it did not open.

@@ -111,6 +111,41 @@ inline constexpr TextId kOverviewCancel{579, 16};
 inline constexpr TextId kCutCommand{560, 32};
 inline constexpr TextId kCopyCommand{561, 32};
 inline constexpr TextId kPasteCommand{562, 32};
+// Events of a night and the sleep journal
+inline constexpr TextId kNightEventsCommand{640, 48};
+inline constexpr TextId kJournalCommand{641, 48};
+inline constexpr TextId kNightEventsTitle{642, 96};
+inline constexpr TextId kEventsSummary{643, 192};
+inline constexpr TextId kShowSnoringEpisodes{644, 48};
+inline constexpr TextId kShowPillowActions{645, 48};
+inline constexpr TextId kShowLinkGaps{646, 48};
+inline constexpr TextId kSortEventsBy{647, 32};
+inline constexpr TextId kEventsByTime{648, 32};
+inline constexpr TextId kEventsByDuration{649, 48};
+inline constexpr TextId kEventColumn{650, 32};
+inline constexpr TextId kEventStartColumn{651, 32};
+inline constexpr TextId kEventEndColumn{652, 32};
+inline constexpr TextId kEventDurationColumn{653, 32};
+inline constexpr TextId kEventLevelColumn{654, 48};
+inline constexpr TextId kEventQuietColumn{655, 48};
+inline constexpr TextId kSnoringEpisode{656, 48};
+inline constexpr TextId kPillowAction{657, 48};
+inline constexpr TextId kLinkGap{658, 48};
+inline constexpr TextId kYes{659, 16};
+inline constexpr TextId kNo{660, 16};
+inline constexpr TextId kSelectEventOnChart{661, 48};
+inline constexpr TextId kJournalButton{662, 32};
+inline constexpr TextId kNightJournalLine{663, 256};
+inline constexpr TextId kNoJournalEntry{664, 96};
+inline constexpr TextId kJournalTitle{665, 96};
+inline constexpr TextId kJournalTags{666, 32};
+// The built-in tags, in the order the journal lists them.
+inline constexpr TextId kBuiltinTagNames[] = {{667, 48}, {668, 48}, {669, 48}, {670, 48},
+                                              {671, 48}, {672, 48}, {673, 48}};
+inline constexpr TextId kOwnTag{674, 32};
+inline constexpr TextId kAddTag{675, 24};
+inline constexpr TextId kJournalNote{676, 32};
+inline constexpr TextId kJournalNotWritten{677, 320};
 // The name of the look with this command id (205 to 210, 215 to 219).
 constexpr TextId lookName(int commandId) {
     return {commandId, 48};

@@ -21,6 +21,8 @@ if [ "${1:-}" = "--test" ]; then
     dbus dbus-daemon x11-apps imagemagick
     # reading the printed page's PDF
     poppler-utils
+    # the simulated nights some tests read, written by scripts/month-of-nights.py
+    python3
     # the desktop-file and package tests
     desktop-file-utils appstream dpkg-dev file
   )

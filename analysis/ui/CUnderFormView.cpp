@@ -195,6 +195,7 @@ void CUnderFormView::OnNightChosen() {
     if (chosen >= 0)
         showNightStatus(view.status);
     RefreshAnalysis(view);
+    emit nightShown();
 }
 
 void CUnderFormView::chooseNight(int index) {
@@ -230,6 +231,10 @@ void CUnderFormView::OnEndChosen() {
 
 void CUnderFormView::chooseDraggedRange(int fromBucket, int toBucket) {
     RefreshAnalysis(flowForChart().chooseDragged(fromBucket, toBucket));
+}
+
+void CUnderFormView::chooseEventRange(int firstBucket, int lastBucket) {
+    RefreshAnalysis(flowForChart().chooseAround(firstBucket, lastBucket));
 }
 
 void CUnderFormView::RefreshAnalysis(const AnalysisView& view) {

@@ -55,6 +55,9 @@ public:
     // selectors take the nearest entries and the page refreshes as when the
     // user chooses them there.
     void chooseDraggedRange(int fromBucket, int toBucket);
+    // An event of the night chosen elsewhere: the nearest Start and End
+    // entries that hold its buckets, as the user would choose them there.
+    void chooseEventRange(int firstBucket, int lastBucket);
 
     const AnalysisFlow& flow() const { return flow_; }
 
@@ -64,6 +67,8 @@ signals:
     // The recording changed since its nights were listed: they were listed
     // again and the last one chosen.
     void recordingReread();
+    // After every choice of a night, the night the page shows now.
+    void nightShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -437,6 +437,200 @@ TPA：%5
         <translation>自列出夜晚以来记录文件已更改：已重新读取。</translation>
     </message>
     <message>
+        <source>640</source>
+        <extracomment>&amp;Events of this night	Ctrl+E</extracomment>
+        <translation>本晚事件(&amp;E)	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>641</source>
+        <extracomment>&amp;Journal...	Ctrl+J</extracomment>
+        <translation>睡眠日志(&amp;J)...	Ctrl+J</translation>
+    </message>
+    <message>
+        <source>642</source>
+        <extracomment>Events of this night - %1</extracomment>
+        <translation>本晚事件 - %1</translation>
+    </message>
+    <message>
+        <source>643</source>
+        <extracomment>Snoring episodes: %1, together %2, longest %3.  Actions followed by quiet: %4 of %5.</extracomment>
+        <translation>打鼾片段：%1 次，共 %2，最长 %3。动作后打鼾停止：%4 / %5。</translation>
+    </message>
+    <message>
+        <source>644</source>
+        <extracomment>&amp;Snoring episodes</extracomment>
+        <translation>打鼾片段(&amp;S)</translation>
+    </message>
+    <message>
+        <source>645</source>
+        <extracomment>&amp;Pillow actions</extracomment>
+        <translation>枕头动作(&amp;P)</translation>
+    </message>
+    <message>
+        <source>646</source>
+        <extracomment>&amp;Link gaps</extracomment>
+        <translation>连接中断(&amp;L)</translation>
+    </message>
+    <message>
+        <source>647</source>
+        <extracomment>S&amp;ort by:</extracomment>
+        <translation>排序方式(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>648</source>
+        <extracomment>Time</extracomment>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>649</source>
+        <extracomment>Duration, longest first</extracomment>
+        <translation>时长，最长在前</translation>
+    </message>
+    <message>
+        <source>650</source>
+        <extracomment>Event</extracomment>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>651</source>
+        <extracomment>Start</extracomment>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>652</source>
+        <extracomment>End</extracomment>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>653</source>
+        <extracomment>Duration</extracomment>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>654</source>
+        <extracomment>Peak level / state</extracomment>
+        <translation>最高等级 / 状态</translation>
+    </message>
+    <message>
+        <source>655</source>
+        <extracomment>Snoring stopped</extracomment>
+        <translation>打鼾停止</translation>
+    </message>
+    <message>
+        <source>656</source>
+        <extracomment>Snoring episode</extracomment>
+        <translation>打鼾片段</translation>
+    </message>
+    <message>
+        <source>657</source>
+        <extracomment>Pillow action</extracomment>
+        <translation>枕头动作</translation>
+    </message>
+    <message>
+        <source>658</source>
+        <extracomment>Link gap</extracomment>
+        <translation>连接中断</translation>
+    </message>
+    <message>
+        <source>659</source>
+        <extracomment>yes</extracomment>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>660</source>
+        <extracomment>no</extracomment>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>661</source>
+        <extracomment>Select on the &amp;chart</extracomment>
+        <translation>在图表中选择(&amp;C)</translation>
+    </message>
+    <message>
+        <source>662</source>
+        <extracomment>&amp;Journal...</extracomment>
+        <translation>睡眠日志(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>663</source>
+        <extracomment>Journal: %1</extracomment>
+        <translation>日志：%1</translation>
+    </message>
+    <message>
+        <source>664</source>
+        <extracomment>No journal entry for this night.</extracomment>
+        <translation>本晚没有日志记录。</translation>
+    </message>
+    <message>
+        <source>665</source>
+        <extracomment>Journal - %1</extracomment>
+        <translation>睡眠日志 - %1</translation>
+    </message>
+    <message>
+        <source>666</source>
+        <extracomment>Tags</extracomment>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>667</source>
+        <extracomment>Alcohol</extracomment>
+        <translation>饮酒</translation>
+    </message>
+    <message>
+        <source>668</source>
+        <extracomment>Late meal</extracomment>
+        <translation>晚餐过晚</translation>
+    </message>
+    <message>
+        <source>669</source>
+        <extracomment>Congestion</extracomment>
+        <translation>鼻塞</translation>
+    </message>
+    <message>
+        <source>670</source>
+        <extracomment>Medication</extracomment>
+        <translation>用药</translation>
+    </message>
+    <message>
+        <source>671</source>
+        <extracomment>Exercise</extracomment>
+        <translation>运动</translation>
+    </message>
+    <message>
+        <source>672</source>
+        <extracomment>Stress</extracomment>
+        <translation>压力</translation>
+    </message>
+    <message>
+        <source>673</source>
+        <extracomment>Other position aids</extracomment>
+        <translation>其他体位辅助</translation>
+    </message>
+    <message>
+        <source>674</source>
+        <extracomment>&amp;Own tag:</extracomment>
+        <translation>自定义标签(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>675</source>
+        <extracomment>&amp;Add</extracomment>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>676</source>
+        <extracomment>&amp;Note:</extracomment>
+        <translation>备注(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>677</source>
+        <extracomment>The journal %1 could not be written: %2
+
+What you typed is kept; press OK again once the journal can be written.</extracomment>
+        <translation>无法写入睡眠日志 %1：%2
+
+已输入的内容仍然保留；待日志可以写入后，请再次按“确定”。</translation>
+    </message>
+    <message>
         <source>800</source>
         <extracomment>Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4).</extracomment>
         <translation>未开始录制：无法打开 %1（%2），也无法打开默认文件 %3（%4）。</translation>

@@ -437,6 +437,200 @@ Wirksamkeit: %6</translation>
         <translation>Die Aufzeichnung hat sich geändert, seit ihre Nächte gelistet wurden: sie wurden neu gelesen.</translation>
     </message>
     <message>
+        <source>640</source>
+        <extracomment>&amp;Events of this night	Ctrl+E</extracomment>
+        <translation>&amp;Ereignisse dieser Nacht	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>641</source>
+        <extracomment>&amp;Journal...	Ctrl+J</extracomment>
+        <translation>&amp;Tagebuch...	Ctrl+J</translation>
+    </message>
+    <message>
+        <source>642</source>
+        <extracomment>Events of this night - %1</extracomment>
+        <translation>Ereignisse dieser Nacht - %1</translation>
+    </message>
+    <message>
+        <source>643</source>
+        <extracomment>Snoring episodes: %1, together %2, longest %3.  Actions followed by quiet: %4 of %5.</extracomment>
+        <translation>Schnarchphasen: %1, zusammen %2, längste %3.  Aktionen mit Ruhe danach: %4 von %5.</translation>
+    </message>
+    <message>
+        <source>644</source>
+        <extracomment>&amp;Snoring episodes</extracomment>
+        <translation>&amp;Schnarchphasen</translation>
+    </message>
+    <message>
+        <source>645</source>
+        <extracomment>&amp;Pillow actions</extracomment>
+        <translation>&amp;Kissenaktionen</translation>
+    </message>
+    <message>
+        <source>646</source>
+        <extracomment>&amp;Link gaps</extracomment>
+        <translation>&amp;Verbindungslücken</translation>
+    </message>
+    <message>
+        <source>647</source>
+        <extracomment>S&amp;ort by:</extracomment>
+        <translation>S&amp;ortieren nach:</translation>
+    </message>
+    <message>
+        <source>648</source>
+        <extracomment>Time</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>649</source>
+        <extracomment>Duration, longest first</extracomment>
+        <translation>Dauer, längste zuerst</translation>
+    </message>
+    <message>
+        <source>650</source>
+        <extracomment>Event</extracomment>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>651</source>
+        <extracomment>Start</extracomment>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>652</source>
+        <extracomment>End</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>653</source>
+        <extracomment>Duration</extracomment>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>654</source>
+        <extracomment>Peak level / state</extracomment>
+        <translation>Höchste Stufe / Zustand</translation>
+    </message>
+    <message>
+        <source>655</source>
+        <extracomment>Snoring stopped</extracomment>
+        <translation>Schnarchen beendet</translation>
+    </message>
+    <message>
+        <source>656</source>
+        <extracomment>Snoring episode</extracomment>
+        <translation>Schnarchphase</translation>
+    </message>
+    <message>
+        <source>657</source>
+        <extracomment>Pillow action</extracomment>
+        <translation>Kissenaktion</translation>
+    </message>
+    <message>
+        <source>658</source>
+        <extracomment>Link gap</extracomment>
+        <translation>Verbindungslücke</translation>
+    </message>
+    <message>
+        <source>659</source>
+        <extracomment>yes</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>660</source>
+        <extracomment>no</extracomment>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>661</source>
+        <extracomment>Select on the &amp;chart</extracomment>
+        <translation>Im &amp;Diagramm wählen</translation>
+    </message>
+    <message>
+        <source>662</source>
+        <extracomment>&amp;Journal...</extracomment>
+        <translation>&amp;Tagebuch...</translation>
+    </message>
+    <message>
+        <source>663</source>
+        <extracomment>Journal: %1</extracomment>
+        <translation>Tagebuch: %1</translation>
+    </message>
+    <message>
+        <source>664</source>
+        <extracomment>No journal entry for this night.</extracomment>
+        <translation>Kein Tagebucheintrag für diese Nacht.</translation>
+    </message>
+    <message>
+        <source>665</source>
+        <extracomment>Journal - %1</extracomment>
+        <translation>Tagebuch - %1</translation>
+    </message>
+    <message>
+        <source>666</source>
+        <extracomment>Tags</extracomment>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>667</source>
+        <extracomment>Alcohol</extracomment>
+        <translation>Alkohol</translation>
+    </message>
+    <message>
+        <source>668</source>
+        <extracomment>Late meal</extracomment>
+        <translation>Spätes Essen</translation>
+    </message>
+    <message>
+        <source>669</source>
+        <extracomment>Congestion</extracomment>
+        <translation>Verstopfte Nase</translation>
+    </message>
+    <message>
+        <source>670</source>
+        <extracomment>Medication</extracomment>
+        <translation>Medikamente</translation>
+    </message>
+    <message>
+        <source>671</source>
+        <extracomment>Exercise</extracomment>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>672</source>
+        <extracomment>Stress</extracomment>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>673</source>
+        <extracomment>Other position aids</extracomment>
+        <translation>Andere Lagerungshilfen</translation>
+    </message>
+    <message>
+        <source>674</source>
+        <extracomment>&amp;Own tag:</extracomment>
+        <translation>&amp;Eigenes Stichwort:</translation>
+    </message>
+    <message>
+        <source>675</source>
+        <extracomment>&amp;Add</extracomment>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>676</source>
+        <extracomment>&amp;Note:</extracomment>
+        <translation>&amp;Notiz:</translation>
+    </message>
+    <message>
+        <source>677</source>
+        <extracomment>The journal %1 could not be written: %2
+
+What you typed is kept; press OK again once the journal can be written.</extracomment>
+        <translation>Das Tagebuch %1 konnte nicht geschrieben werden: %2
+
+Das Eingegebene bleibt erhalten; drücken Sie erneut OK, sobald das Tagebuch geschrieben werden kann.</translation>
+    </message>
+    <message>
         <source>800</source>
         <extracomment>Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4).</extracomment>
         <translation>Die Aufnahme wird nicht gestartet: %1 kann nicht geöffnet werden (%2), die Standarddatei %3 ebenso wenig (%4).</translation>

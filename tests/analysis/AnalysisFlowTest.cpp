@@ -105,7 +105,8 @@ TEST(AnalysisFlow, ADragAndBucketsGivenByHandEndAsChoosingEntriesWould) {
     AnalysisFlow dragged(kChartWidth);
     AnalysisFlow byHand(kChartWidth);
     AnalysisFlow byBuckets(kChartWidth);
-    for (AnalysisFlow* flow : {&dragged, &byHand, &byBuckets}) {
+    AnalysisFlow aroundEvent(kChartWidth);
+    for (AnalysisFlow* flow : {&dragged, &byHand, &byBuckets, &aroundEvent}) {
         ASSERT_TRUE(flow->load(file.path()));
         flow->chooseNight(0);
     }
@@ -113,7 +114,8 @@ TEST(AnalysisFlow, ADragAndBucketsGivenByHandEndAsChoosingEntriesWould) {
     byHand.chooseStart(2);
     byHand.chooseEnd(5);
     byBuckets.chooseBuckets(20, 50);
-    for (const AnalysisFlow* flow : {&dragged, &byBuckets}) {
+    aroundEvent.chooseAround(25, 44);
+    for (const AnalysisFlow* flow : {&dragged, &byBuckets, &aroundEvent}) {
         const AnalysisView& a = flow->view();
         const AnalysisView& b = byHand.view();
         EXPECT_EQ(a.rangeStart, b.rangeStart);
@@ -125,6 +127,7 @@ TEST(AnalysisFlow, ADragAndBucketsGivenByHandEndAsChoosingEntriesWould) {
         EXPECT_EQ(a.chart.texts.end, b.chart.texts.end);
     }
     EXPECT_EQ(dragged.view().startEntry, 2);
+    EXPECT_EQ(aroundEvent.view().endEntry, 5);
     EXPECT_EQ(byBuckets.view().startEntry, -1) << "buckets given are no entries";
 }
 

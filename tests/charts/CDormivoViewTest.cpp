@@ -278,5 +278,17 @@ TEST(ChartViewMenu, LabelsFollowTheLanguageLibrary) {
     EXPECT_EQ(actions[2]->text(), QStringLiteral("粘贴(&P)\tCtrl+V"));
 }
 
+TEST(ChartViewMenu, CommandsTheWindowGivesTheViewFollowASeparator) {
+    StringTable strings;
+    CDormivoView view(strings);
+    QAction journal(QStringLiteral("&Journal..."));
+    view.addAction(&journal);
+    const auto menu = view.createContextMenu();
+    const auto actions = menu->actions();
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_TRUE(actions[3]->isSeparator());
+    EXPECT_EQ(actions[4], &journal);
+}
+
 } // namespace
 } // namespace dormivo

@@ -62,6 +62,20 @@ TEST(StringTable, LanguageLibrariesAreCompleteAndTranslated) {
     EXPECT_EQ(chinese.load(text::kStart), QString::fromUtf8("开始"));
 }
 
+TEST(StringTable, TheEventsAndJournalTextsAreTranslated) {
+    for (const char* name : {"MultiLang_chn.qm", "MultiLang_ger.qm"}) {
+        StringTable table;
+        ASSERT_TRUE(table.loadLibrary(QString::fromLatin1(name))) << name;
+        for (int id = 640; id <= 699; ++id) {
+            if (!StringTable::builtin(id))
+                continue;
+            EXPECT_FALSE(table.load(TextId{id, 512}).isEmpty()) << name << " lacks " << id;
+        }
+    }
+    StringTable table;
+    EXPECT_EQ(table.load(text::kBuiltinTagNames[6]), "Other position aids");
+}
+
 TEST(StringTable, MissingLibraryLeavesTheBuiltinTable) {
     StringTable table;
     EXPECT_FALSE(table.loadLibrary(QStringLiteral("MultiLang_Jap.qm")));

@@ -128,7 +128,7 @@ int choosePictureNight(const ReportOptions& options, int chartClientWidth, Analy
         return kReportCannotRead;
     }
     if (nightCount == 0) {
-        std::fprintf(err, "dormivo-report: %s holds no night to draw\n", options.file.c_str());
+        std::fprintf(err, "dormivo-report: %s holds no night\n", options.file.c_str());
         return kReportCannotRead;
     }
     if (!position) {

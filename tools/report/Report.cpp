@@ -5,6 +5,7 @@
 #include "analysis/RecordingIndex.h"
 #include "analysis/RecordingReader.h"
 #include "platform/Version.h"
+#include "tools/report/EventsReport.h"
 #include "tools/report/ReportFormatter.h"
 #include "tools/report/ReportInput.h"
 #include "tools/report/ReportOptions.h"
@@ -252,6 +253,8 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         std::fputs("dormivo-report: this build draws no pictures\n", err);
         return kReportCannotRead;
     }
+    if (options->events)
+        return runEventsReport(*options, out, err);
     ReportInput input;
     if (!input.open(options->file, error)) {
         std::fprintf(err, "dormivo-report: %s\n", error.c_str());

@@ -10,6 +10,8 @@ namespace dormivo {
 const char* const kReportUsage =
     "usage: dormivo-report [--list] [--night N] [--range START:END] [--detail]\n"
     "                      [--format text|json|csv] [--no-cache] FILE\n"
+    "                      [--format text|json|csv] FILE\n"
+    "       dormivo-report --events [--night N] [--format text|json|csv] FILE\n"
     "       dormivo-report --chart OUT.png|OUT.svg [--night N] [--range START:END]\n"
     "                      [--size WxH] [--whole] FILE\n"
     "       dormivo-report --page OUT.pdf [--night N] [--range START:END] [--screen WxH] FILE\n"
@@ -19,6 +21,8 @@ const char* const kReportUsage =
     "                    night unless told\n"
     "  --range START:END bucket indexes in place of the night's default range\n"
     "  --detail          with --format json: range entries and the bucket series\n"
+    "  --events          the snoring episodes, pillow actions and link gaps of the\n"
+    "                    night (the last unless --night says)\n"
     "  --format F        text (default), json or csv\n"
     "  --no-cache        read the whole file, without the night index kept in\n"
     "                    $XDG_CACHE_HOME/dormivo (~/.cache/dormivo)\n"
@@ -78,6 +82,12 @@ bool checkCombination(const ReportOptions& options, std::string& error) {
                 "with them";
         return false;
     }
+    if (options.events &&
+        (options.list || options.detail || options.rangeStart || options.picture())) {
+        error = "--events lists a whole night; --list, --detail, --range, --chart and --page do "
+                "not go with it";
+        return false;
+    }
     if (options.chartPath.empty() && (options.chartSize || options.whole)) {
         error = "--size and --whole go with --chart";
         return false;
@@ -132,6 +142,8 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
             options.list = true;
         } else if (name == "--no-cache") {
             options.noCache = true;
+        } else if (name == "--events") {
+            options.events = true;
         } else if (name == "--detail") {
             options.detail = true;
         } else if (name == "--help" || name == "-h") {

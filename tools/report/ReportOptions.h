@@ -26,6 +26,7 @@ struct ReportOptions {
     // Read the file as if it had never been indexed, and keep no index.
     bool noCache = false;
     std::optional<int> rangeStart; // set together with rangeEnd
+    bool events = false; // --events: the night's episodes, actions and gaps
     std::optional<int> rangeEnd;
     bool detail = false;
     bool help = false;
