@@ -22,7 +22,7 @@ if [ "${1:-}" = "--test" ]; then
     # reading the printed page's PDF
     poppler-utils
     # the desktop-file and package tests
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
   )
 fi
 
