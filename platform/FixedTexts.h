@@ -26,13 +26,14 @@ inline constexpr const char* kForeignFileMessage =
     "The selected file is not of pillow data recording format, please select correct file or "
     "input new file!";
 inline constexpr const char* kWarningPrefix = "WARNING: ";
-// Shown while the pillow's port (%1) refuses the user: under the lamp as a
-// note, in full as the lamp label's tooltip.
+// Shown while the pillow's port refuses the user: under the lamp as a note
+// naming the port's group (%1), in full as the lamp label's tooltip naming
+// the port (%1) and its group (%2).
 inline constexpr const char* kPortRefusedNote =
-    "The pillow's port was refused: join the dialout group and log in again.";
+    "The pillow's port was refused: join the %1 group and log in again.";
 inline constexpr const char* kPortRefusedTip =
-    "Permission to open %1 was refused. Add the user to the dialout group (sudo usermod -aG "
-    "dialout $USER), then log out and in again.";
+    "Permission to open %1 was refused. Add the user to the %2 group (sudo usermod -aG "
+    "%2 $USER), then log out and in again.";
 
 // Analysis screen
 inline constexpr const char* kAnalysisCaption = "Dormivo";

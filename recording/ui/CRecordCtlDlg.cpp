@@ -2,6 +2,7 @@
 
 #include "link/LinkShared.h"
 #include "link/LinkWorker.h"
+#include "link/PortGroup.h"
 #include "link/QueuedLinkListener.h"
 #include "link/Sleeper.h"
 #include "platform/FixedTexts.h"
@@ -311,10 +312,16 @@ void CRecordCtlDlg::showPortRefusal(const LinkStatus& status) {
     // would bring back; gone once a port opens.
     const bool refused =
         status.state == LinkState::NoPort && status.openFailure == OpenFailure::PermissionDenied;
-    controls_.lampLabel->setToolTip(refused ? QString::fromLatin1(fixed::kPortRefusedTip)
-                                                  .arg(QString::fromLocal8Bit(status.port.c_str()))
-                                            : QString());
-    controls_.portNote->setVisible(refused);
+    if (!refused) {
+        controls_.lampLabel->setToolTip(QString());
+        controls_.portNote->hide();
+        return;
+    }
+    const QString group = QString::fromLocal8Bit(portGroupName(status.port).c_str());
+    controls_.lampLabel->setToolTip(QString::fromLatin1(fixed::kPortRefusedTip)
+                                        .arg(QString::fromLocal8Bit(status.port.c_str()), group));
+    controls_.portNote->setText(QString::fromLatin1(fixed::kPortRefusedNote).arg(group));
+    controls_.portNote->show();
 }
 
 void CRecordCtlDlg::liveSampleChanged() {

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <grp.h>
+#include <unistd.h>
 
 namespace dormivo::record {
 namespace {
@@ -146,6 +148,21 @@ TEST(RecordLinkListener, SaysOnceThatPermissionWasRefused) {
                                  "dormivo-record: link down\n";
     EXPECT_EQ(run.said, expected);
     EXPECT_EQ(run.events, (std::vector<Event>{Event::LinkDown}));
+}
+
+TEST(RecordLinkListener, NamesTheGroupThatOwnsTheRefusedPort) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another group needs root";
+    char port[] = "/tmp/dormivo-refused-XXXXXX";
+    const int fd = mkstemp(port);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(fchown(fd, static_cast<uid_t>(-1), getgrnam("users")->gr_gid), 0);
+    close(fd);
+    const ListenerRun run = listen({{LinkState::NoPort, OpenFailure::PermissionDenied, port}});
+    unlink(port);
+    EXPECT_NE(run.said.find("add the user to the users group (sudo usermod -aG users $USER)"),
+              std::string::npos)
+        << run.said;
 }
 
 TEST(RecordLinkListener, LinkUpAndDownAsTheStateChanges) {
