@@ -158,7 +158,7 @@ TEST_F(SimRecordTest, AFileThatTakesNoMoreLinesEndsTheRunAndSaysWhy) {
     write("scenario.txt", "0 1 0f0 0\n");
     auto sim = startSim("pillow", path("scenario.txt"));
     auto record = startRecord(path("pillow"), {"/dev/full"});
-    EXPECT_EQ(record->waitForExit(), 1);
+    EXPECT_EQ(record->waitForExit(), 2);
     EXPECT_NE(readAll(path("record.err"))
                   .find("dormivo-record: /dev/full does not take any more lines: No space left "
                         "on device\n"),

@@ -14,12 +14,19 @@ struct RecordOptions {
 };
 
 inline constexpr const char* kRecordUsage =
-    "usage: dormivo-record [--remark TEXT] [--duration SECONDS] [--keep-going] FILE\n"
-    "Records the pillow into FILE until SIGINT or SIGTERM, the duration (counted from\n"
-    "the start of the recording), or the loss of the link (exit status 3).\n"
-    "--keep-going waits for the pillow to come back and starts a new block instead.\n"
-    "DORMIVO_SERIAL_PORTS (colon-separated) replaces the ports tried.\n"
-    "--help and --version print this text and the program's version.\n";
+    "Usage: dormivo-record [OPTION]... FILE\n"
+    "Records the anti-snoring pillow into FILE without a desktop, with the bytes the\n"
+    "program writes, until SIGINT or SIGTERM, the end of the duration, or the loss\n"
+    "of the link.\n"
+    "\n"
+    "Options:\n"
+    "  --remark TEXT        the remark that opens FILE when it is new\n"
+    "  --duration SECONDS   stop after this long, counted from the start of the\n"
+    "                       recording\n"
+    "  --keep-going         when the link is lost, wait for the pillow to come back\n"
+    "                       and start a new block instead of ending\n"
+    "  --help               print this text and exit\n"
+    "  --version            print the program's version and exit\n";
 
 // False with a message for arguments that make no sense.
 bool parseRecordOptions(const std::vector<std::string>& args, RecordOptions& options,

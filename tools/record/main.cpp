@@ -33,6 +33,9 @@ using namespace dormivo::record;
 
 namespace {
 
+// The recording file cannot be opened or takes no more lines.
+constexpr int kFileFailed = 2;
+
 // Quit signals are taken by one thread and turned into an event, so no line
 // is ever cut by a signal handler.
 sigset_t quitSignals() {
@@ -86,7 +89,7 @@ public:
             }
             if (step.startBlock) {
                 if (!startBlock()) {
-                    status = 1;
+                    status = kFileFailed;
                     break;
                 }
                 if (!deadline && options_.durationSeconds) {
@@ -102,7 +105,7 @@ public:
             if (step.exit == RecorderMachine::Exit::WriteFailed) {
                 std::fprintf(stderr, "dormivo-record: %s does not take any more lines: %s\n",
                              options_.file.c_str(), std::strerror(file_.writeError()));
-                status = 1;
+                status = kFileFailed;
                 break;
             }
             if (step.exit == RecorderMachine::Exit::Done) {

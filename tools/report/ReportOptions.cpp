@@ -8,25 +8,27 @@
 namespace dormivo {
 
 const char* const kReportUsage =
-    "usage: dormivo-report [--list] [--night N] [--range START:END] [--detail]\n"
-    "                      [--format text|json|csv] FILE\n"
-    "       dormivo-report --chart OUT.png|OUT.svg [--night N] [--range START:END]\n"
-    "                      [--size WxH] [--whole] FILE\n"
-    "       dormivo-report --page OUT.pdf [--night N] [--range START:END] [--screen WxH] FILE\n"
-    "  --list            one row per night (index, label, byte offset), nights not read\n"
-    "  --night N         only the night N (0-based, in file order); a picture\n"
-    "                    shows the last night unless told\n"
-    "  --range START:END bucket indexes in place of the night's default range\n"
-    "  --detail          with --format json: range entries and the bucket series\n"
-    "  --format F        text (default), json or csv\n"
-    "  --chart OUT       the night's chart as the analysis screen shows it, as PNG\n"
-    "                    or SVG (by the name's ending)\n"
-    "  --size WxH        the chart's size in pixels (default 1270x560)\n"
-    "  --whole           the whole night across the chart, with the range's markers\n"
-    "  --page OUT.pdf    the page Print prints for the night, as PDF\n"
-    "  --screen WxH      the screen the page is printed from (default 1366x768)\n"
-    "  --help, --version this text, the program's version\n"
-    "FILE is a recording file, or - for standard input.\n";
+    "Usage: dormivo-report [OPTION]... FILE\n"
+    "  or:  dormivo-report --chart OUT.png|OUT.svg [OPTION]... FILE\n"
+    "  or:  dormivo-report --page OUT.pdf [OPTION]... FILE\n"
+    "Reports the nights of a pillow recording (FILE, or - for standard input) as\n"
+    "text, JSON or CSV, or draws a night's chart or its printed page.\n"
+    "\n"
+    "Options:\n"
+    "  --list             one row per night (index, label, byte offset), nights not read\n"
+    "  --night N          only the night N (0-based, in file order); a picture\n"
+    "                     shows the last night unless told\n"
+    "  --range START:END  bucket indexes in place of the night's default range\n"
+    "  --detail           with --format json: range entries and the bucket series\n"
+    "  --format F         text (default), json or csv\n"
+    "  --chart OUT        the night's chart as the analysis screen shows it, as PNG\n"
+    "                     or SVG (by the name's ending)\n"
+    "  --size WxH         with --chart: the chart's size in pixels (default 1270x560)\n"
+    "  --whole            with --chart: the whole night, with the range's markers\n"
+    "  --page OUT.pdf     the page Print prints for the night, as PDF\n"
+    "  --screen WxH       with --page: the screen it is printed from (default 1366x768)\n"
+    "  --help             print this text and exit\n"
+    "  --version          print the program's version and exit\n";
 
 namespace {
 
