@@ -4,7 +4,7 @@
 #include "platform/FixedTexts.h"
 #include "platform/StringTable.h"
 #include "recording/OperationLog.h"
-#include "recording/control/ScheduleRules.h"
+#include "recording/ScheduleRules.h"
 
 namespace dormivo {
 
