@@ -21,8 +21,8 @@ if [ "${1:-}" = "--test" ]; then
     dbus dbus-daemon x11-apps imagemagick
     # reading the printed page's PDF
     poppler-utils
-    # the desktop-file and package tests
-    desktop-file-utils appstream dpkg-dev file lintian
+    # the desktop-file, media-type and package tests
+    desktop-file-utils shared-mime-info appstream dpkg-dev file lintian
   )
 fi
 
