@@ -12,6 +12,7 @@
 #include "recording/RecordingFile.h"
 #include "recording/ui/CRecordCtlDlg.h"
 #include "recording/ui/MonitoringContext.h"
+#include "ui/PageFont.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -66,8 +67,15 @@ bool CDormivoApp::InitInstance() {
     settingsRead_ = true;
     chooseLanguageLibrary();
     schedule_ = ScheduleValues::defaults(clock_);
-    if (!RunMonitoringPage(true))
-        return false;
+    if (options_.recordingToOpen.isEmpty()) {
+        if (!RunMonitoringPage(true))
+            return false;
+    } else {
+        // What the page hands over when it is left by "Data Analysis": its
+        // file and its font, which the chart draws with.
+        currentRecordingPath_ = options_.recordingToOpen;
+        pageLogFont_ = pageFont();
+    }
     if (!options_.makeAnalysisWindow)
         return false;
     analysis_ = options_.makeAnalysisWindow(*this);

@@ -45,6 +45,10 @@ public:
         AnalysisWindowFactory makeAnalysisWindow = {};
         // The primary screen's size; none: the real screen's.
         std::function<QSize()> screenSize = {};
+        // A recording named on the command line: the analysis screen opens on
+        // it at start, with the monitoring page behind it as after "Data
+        // Analysis". Empty: the page comes first.
+        QString recordingToOpen = {};
     };
 
     CDormivoApp(const Clock& clock, SettingsStore& settings, Options options);

@@ -23,9 +23,10 @@ QStringList argumentsOf(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const auto exit = dormivo::answerCommandLine(argumentsOf(argc, argv),
-                                                     dormivo::CommandLineStage::BeforeQt))
-        return *exit;
+    if (const auto early = dormivo::answerCommandLine(argumentsOf(argc, argv),
+                                                      dormivo::CommandLineStage::BeforeQt);
+        early.exit)
+        return *early.exit;
     if (const auto platform =
             dormivo::platformForTopmostWindows(dormivo::SessionDisplay::current()))
         qputenv("QT_QPA_PLATFORM", *platform);
@@ -34,14 +35,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Dormivo"));
     QApplication::setApplicationVersion(QString::fromLatin1(dormivo::kVersion));
     QApplication::setDesktopFileName(QString::fromLatin1(dormivo::kDesktopId));
-    if (const auto exit = dormivo::answerCommandLine(QApplication::arguments(),
-                                                     dormivo::CommandLineStage::AfterQt))
-        return *exit;
+    const auto command =
+        dormivo::answerCommandLine(QApplication::arguments(), dormivo::CommandLineStage::AfterQt);
+    if (command.exit)
+        return *command.exit;
     const dormivo::QtTranslations qtTexts(QLocale::system());
 
     dormivo::SettingsStore settings;
-    dormivo::CDormivoApp app(dormivo::SystemClock::instance(), settings,
-                             {.makeAnalysisWindow = dormivo::makeMainFrame});
+    dormivo::CDormivoApp app(
+        dormivo::SystemClock::instance(), settings,
+        {.makeAnalysisWindow = dormivo::makeMainFrame, .recordingToOpen = command.recording});
     if (!app.InitInstance())
         return app.ExitInstance();
     const int loop = QApplication::exec();

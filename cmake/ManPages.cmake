@@ -1,5 +1,6 @@
 # A manual page for each program, made from its own --help and --version so
-# the two never disagree.
+# the two never disagree; what --help does not tell (exit status, files, the
+# serial port's group) comes from res/man.
 find_program(DORMIVO_HELP2MAN help2man)
 find_program(DORMIVO_GZIP gzip)
 if(NOT DORMIVO_HELP2MAN OR NOT DORMIVO_GZIP)
@@ -7,26 +8,36 @@ if(NOT DORMIVO_HELP2MAN OR NOT DORMIVO_GZIP)
   return()
 endif()
 
+set(man_sources ${PROJECT_SOURCE_DIR}/res/man)
+set(man_build ${CMAKE_BINARY_DIR}/man)
+
 set(dormivo_man_pages)
 foreach(entry
-    "dormivo|desktop companion of the anti-snoring pillow"
-    "dormivo-sim|simulated anti-snoring pillow on a pseudo-terminal"
-    "dormivo-record|record the anti-snoring pillow without a desktop"
-    "dormivo-report|the nights of a pillow recording for spreadsheets and scripts")
+    "dormivo|desktop companion of the anti-snoring pillow|serial-port"
+    "dormivo-sim|simulated anti-snoring pillow on a pseudo-terminal|"
+    "dormivo-record|record the anti-snoring pillow without a desktop|serial-port"
+    "dormivo-report|the nights of a pillow recording for spreadsheets and scripts|")
   string(REPLACE "|" ";" entry "${entry}")
   list(GET entry 0 program)
   list(GET entry 1 summary)
-  set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
+  list(GET entry 2 shared)
+  set(includes ${man_sources}/${program}.h2m)
+  if(shared)
+    list(APPEND includes ${man_sources}/${shared}.h2m)
+  endif()
+  list(APPEND includes ${man_sources}/see-also.h2m)
+  set(include_options ${includes})
+  list(TRANSFORM include_options PREPEND --include=)
+  set(page ${man_build}/${program}.1)
   add_custom_command(
     OUTPUT ${page}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
     # The C locale keeps the pages in English whatever the builder speaks.
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${man_build}
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE= QT_QPA_PLATFORM=offscreen
-            ${DORMIVO_HELP2MAN} --no-info --name=${summary}
-            --include=${PROJECT_SOURCE_DIR}/res/man/see-also.h2m
+            ${DORMIVO_HELP2MAN} --no-info --name=${summary} ${include_options}
             --output=${page} $<TARGET_FILE:${program}>
     COMMAND ${DORMIVO_GZIP} -9nf ${page}
-    DEPENDS ${program} ${PROJECT_SOURCE_DIR}/res/man/see-also.h2m
+    DEPENDS ${program} ${includes}
     COMMENT "Writing the manual page of ${program}"
     VERBATIM)
   list(APPEND dormivo_man_pages ${page}.gz)

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <string>
@@ -40,38 +41,47 @@ QString helpTextOf(const QCommandLineParser& parser) {
 
 } // namespace
 
-std::optional<int> answerCommandLine(const QStringList& arguments, CommandLineStage stage) {
+CommandLineAnswer answerCommandLine(const QStringList& arguments, CommandLineStage stage) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Shows the anti-snoring pillow's data live, records it and analyses the "
                        "recorded nights."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A recording (.gnf) to open on the analysis screen; its Back leads to the "
+                       "monitoring page."),
+        QStringLiteral("[file]"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const bool parsed = parser.parse(arguments);
-    const bool understood = parsed && parser.positionalArguments().isEmpty();
+    const QStringList files = parsed ? parser.positionalArguments() : QStringList();
+    const bool understood = parsed && files.size() <= 1 && !files.contains(QString());
     const bool helpAll = parsed && parser.isSet(QStringLiteral("help-all"));
     if (stage == CommandLineStage::BeforeQt &&
         (helpAll || (!understood && mayHoldQtOptions(arguments))))
-        return std::nullopt;
+        return {};
     if (!understood) {
-        const QString reason = parsed ? QStringLiteral("unexpected argument '%1'")
-                                            .arg(parser.positionalArguments().constFirst())
-                                      : parser.errorText();
+        const QString reason = !parsed ? parser.errorText()
+                               : files.size() > 1
+                                   ? QStringLiteral("unexpected argument '%1'").arg(files.at(1))
+                                   : QStringLiteral("an empty file name");
         std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram,
                      reason.toLocal8Bit().constData(), kProgram);
-        return EX_USAGE;
+        return {.exit = EX_USAGE};
     }
     if (helpAll)
         parser.process(*QCoreApplication::instance()); // lists Qt's options too, then exits
     if (parser.isSet(help)) {
         std::fputs(helpTextOf(parser).toLocal8Bit().constData(), stdout);
-        return 0;
+        return {.exit = 0};
     }
     if (parser.isSet(version)) {
         std::printf("%s %s\n", kProgram, kVersion);
-        return 0;
+        return {.exit = 0};
     }
-    return std::nullopt;
+    if (files.isEmpty())
+        return {};
+    return {.recording = QFileInfo(files.constFirst()).absoluteFilePath()};
 }
 
 } // namespace dormivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -11,9 +12,16 @@ namespace dormivo {
 // taken out Qt's own options (-platform, -style, ...), which only it knows.
 enum class CommandLineStage { BeforeQt, AfterQt };
 
-// Dormivo has no options of its own: --help and --version answer at once,
-// anything else is a usage error (exit 64, with a hint to --help). Returns the
-// exit code when the program ends here; nothing when it goes on.
-std::optional<int> answerCommandLine(const QStringList& arguments, CommandLineStage stage);
+struct CommandLineAnswer {
+    // The exit code when the program ends here: --help and --version answer
+    // at once, anything it does not take is a usage error (exit 64, with a
+    // hint to --help). Nothing when the program goes on.
+    std::optional<int> exit = {};
+    // The one recording named (a file manager's "open with"), as an absolute
+    // path; empty when none was.
+    QString recording = {};
+};
+
+CommandLineAnswer answerCommandLine(const QStringList& arguments, CommandLineStage stage);
 
 } // namespace dormivo

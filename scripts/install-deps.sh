@@ -23,8 +23,8 @@ if [ "${1:-}" = "--test" ]; then
     poppler-utils
     # the simulated nights some tests read, written by scripts/month-of-nights.py
     python3
-    # the desktop-file and package tests
-    desktop-file-utils appstream dpkg-dev file
+    # the desktop-file, media-type and package tests
+    desktop-file-utils shared-mime-info appstream dpkg-dev file lintian
   )
 fi
 

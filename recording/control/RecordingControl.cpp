@@ -4,8 +4,8 @@
 #include "platform/FixedTexts.h"
 #include "platform/StringTable.h"
 #include "recording/OperationLog.h"
+#include "recording/ScheduleRules.h"
 #include "recording/control/OpenRefusal.h"
-#include "recording/control/ScheduleRules.h"
 
 namespace dormivo {
 

@@ -3,8 +3,8 @@
 #include "platform/Clock.h"
 #include "platform/FixedTexts.h"
 #include "recording/OperationLog.h"
+#include "recording/ScheduleRules.h"
 #include "recording/control/FailureTimeText.h"
-#include "recording/control/ScheduleRules.h"
 
 namespace dormivo {
 

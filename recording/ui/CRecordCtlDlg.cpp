@@ -2,6 +2,7 @@
 
 #include "link/LinkShared.h"
 #include "link/LinkWorker.h"
+#include "link/PortGroup.h"
 #include "link/QueuedLinkListener.h"
 #include "link/Sleeper.h"
 #include "platform/FixedTexts.h"
@@ -66,9 +67,6 @@ QSize fittedToScreen(QSize wanted, const QWidget& page) {
     const QSize room = screen->availableGeometry().size() - QSize(0, kTitleBarAllowance);
     return wanted.boundedTo(room).expandedTo(page.minimumSizeHint());
 }
-
-// The group whose members may open serial ports.
-constexpr const char* kPortGroup = "dialout";
 
 ThreadSleeper& realSleeper() {
     static ThreadSleeper sleeper;
@@ -321,7 +319,7 @@ void CRecordCtlDlg::showPortRefusal(const LinkStatus& status) {
         status.state == LinkState::NoPort && status.openFailure == OpenFailure::PermissionDenied;
     if (refused) {
         const QString port = QString::fromLocal8Bit(status.port.c_str());
-        const QString group = QString::fromLatin1(kPortGroup);
+        const QString group = QString::fromLocal8Bit(portGroupName(status.port).c_str());
         controls_.portNote->setText(context_.strings.load(text::kPortRefusedNote).arg(port, group));
         controls_.lampLabel->setToolTip(
             context_.strings.load(text::kPortRefusedTip).arg(port, group));

@@ -3,6 +3,7 @@
 #include "app/CDormivoApp.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+#include "ui/PageFont.h"
 
 #include <QTemporaryDir>
 
@@ -99,6 +100,27 @@ TEST(ScreenFlow, DataAnalysisCreatesTheWindowSizedByTheScreenAndTakesThePageValu
     EXPECT_EQ(app.schedule().startTime, 42);
     EXPECT_EQ(app.pageLogFont(), QFont(QStringLiteral("Serif"), 11))
         << "the chart draws with the font of the page";
+}
+
+TEST(ScreenFlow, ARecordingNamedAtStartOpensTheAnalysisScreenWithThePageBehindIt) {
+    FlowRig rig;
+    CDormivoApp::Options options = rig.options();
+    options.recordingToOpen = QStringLiteral("/data/opened.gnf");
+    CDormivoApp app(rig.clock, rig.settings, options);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"show 1360x768"})) << "no page first";
+    EXPECT_EQ(app.currentRecordingPath(), "/data/opened.gnf");
+    EXPECT_EQ(app.pageLogFont(), pageFont()) << "the chart draws with the page's font";
+
+    rig.calls.clear();
+    rig.visits.push_back(
+        analysis(QStringLiteral("/data/opened.gnf"), QStringLiteral("/data/opened.gnf")));
+    EXPECT_TRUE(app.BackToMonitoring());
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"hide", "page", "show 1360x768"}));
+    EXPECT_EQ(rig.inputs.back().currentRecordingPath, "/data/opened.gnf");
+    app.ExitInstance();
+    EXPECT_EQ(SettingsStore(rig.dir.filePath("Dormivo.conf")).fileName(QString()),
+              "/data/opened.gnf");
 }
 
 TEST(ScreenFlow, BackRunsThePageAgainAndEmptiesTheChartOnlyForAnotherFile) {

@@ -1,6 +1,6 @@
 #include "tests/control/ScheduleFixture.h"
 
-#include "recording/control/ScheduleRules.h"
+#include "recording/ScheduleRules.h"
 
 #include <gtest/gtest.h>
 

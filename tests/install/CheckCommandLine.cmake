@@ -1,7 +1,7 @@
 # Command-line conventions of one program: --help and --version answer on
 # standard output and exit 0; a bad argument exits 64 with one line of reason
 # and one line that points to --help.
-#   cmake -DPROGRAM=path -DNAME=dormivo-sim -DVERSION=1.8.1 [-DBAD=arg...] -P CheckCommandLine.cmake
+#   cmake -DPROGRAM=path -DNAME=dormivo-sim -DVERSION=1.8.1 [-DBAD=arg+arg;...] -P CheckCommandLine.cmake
 # With -DGUI=ON no display is reachable, so the answers must come without a
 # window; Qt's own options (-platform) are then taken as Qt takes them.
 
@@ -55,7 +55,8 @@ if(NOT BAD)
   set(BAD --no-such-option --version=7)
 endif()
 foreach(bad IN LISTS BAD)
-  expect_usage_error(${bad})
+  string(REPLACE "+" ";" words "${bad}")
+  expect_usage_error(${words})
 endforeach()
 
 if(GUI)

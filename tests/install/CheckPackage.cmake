@@ -1,7 +1,8 @@
 # Builds the Debian package from the build and checks what it holds and what
-# it asks for: every installed file under /usr, nothing elsewhere, and the Qt
-# libraries found by dpkg-shlibdeps among its dependencies.
-#   cmake -DBUILD_DIR=... -DWORK=... -DFILES=a|b|... -P CheckPackage.cmake
+# it asks for: every installed file under /usr, nothing elsewhere, the Qt
+# libraries found by dpkg-shlibdeps among its dependencies, and no error or
+# warning from lintian.
+#   cmake -DBUILD_DIR=... -DWORK=... -DLINTIAN=... -DFILES=a|b|... -P CheckPackage.cmake
 string(REPLACE "|" ";" FILES "${FILES}")
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND cpack -G DEB -B ${WORK} --config ${BUILD_DIR}/CPackConfig.cmake
@@ -41,4 +42,11 @@ endforeach()
 
 if(problems)
   message(FATAL_ERROR "${debs}:${problems}\n${fields}\n${listing}")
+endif()
+
+# Information and pedantic notes are left to the packager's judgement.
+execute_process(COMMAND ${LINTIAN} --no-cfg ${debs}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)[EW]: ")
+  message(FATAL_ERROR "lintian ${debs} (exit ${rc}):\n${out}${err}")
 endif()

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <grp.h>
+#include <unistd.h>
 
 namespace dormivo::record {
 namespace {
@@ -101,6 +103,53 @@ TEST(RecordOptions, Arguments) {
     }
 }
 
+TEST(RecordOptions, ScheduleArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> window; // "start end from to" as written back, or refused
+    };
+    const auto text = [](const DailyWindow& w) {
+        char buffer[96];
+        const auto date = [](const std::optional<CalendarDate>& d) {
+            return d ? std::to_string(d->year) + "-" + std::to_string(d->month) + "-" +
+                           std::to_string(d->day)
+                     : std::string("-");
+        };
+        std::snprintf(buffer, sizeof buffer, "%d:%d:%d %d:%d:%d %s %s", w.start.hour,
+                      w.start.minute, w.start.second, w.end.hour, w.end.minute, w.end.second,
+                      date(w.from).c_str(), date(w.to).c_str());
+        return std::string(buffer);
+    };
+    const std::vector<Case> cases = {
+        {{"--schedule", "22:00-06:30", "n.gnf"}, "22:0:0 6:30:0 - -"},
+        {{"--schedule", "21:59:30-07:00:15", "--from", "2013-05-07", "--to", "2013-05-09",
+          "--keep-going", "n.gnf"},
+         "21:59:30 7:0:15 2013-5-7 2013-5-9"},
+        {{"--to", "2024-02-29", "--schedule", "00:00-23:59", "n.gnf"}, "0:0:0 23:59:0 - 2024-2-29"},
+        {{"--schedule", "24:00-06:30", "n.gnf"}, std::nullopt},
+        {{"--schedule", "22:00", "n.gnf"}, std::nullopt},
+        {{"--schedule", "22:0-6:30", "n.gnf"}, std::nullopt},
+        {{"--schedule", "22:00-06:60", "n.gnf"}, std::nullopt},
+        {{"--schedule", "22:00-06:30", "--from", "2013-02-29", "n.gnf"}, std::nullopt},
+        {{"--schedule", "22:00-06:30", "--to", "13-05-09", "n.gnf"}, std::nullopt},
+        {{"--from", "2013-05-07", "n.gnf"}, std::nullopt},
+        {{"--schedule", "22:00-06:30", "--duration", "10", "n.gnf"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        RecordOptions options;
+        std::string error;
+        const bool ok = parseRecordOptions(c.args, options, error);
+        ASSERT_EQ(ok, c.window.has_value()) << c.args[1] << ": " << error;
+        if (ok) {
+            ASSERT_TRUE(options.schedule);
+            EXPECT_EQ(text(*options.schedule), *c.window);
+            EXPECT_EQ(options.file, "n.gnf");
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
 TEST(LinkLossMessage, EnglishMonthAndLocalTime) {
     setenv("TZ", "UTC", 1);
     tzset();
@@ -146,6 +195,21 @@ TEST(RecordLinkListener, SaysOnceThatPermissionWasRefused) {
                                  "dormivo-record: link down\n";
     EXPECT_EQ(run.said, expected);
     EXPECT_EQ(run.events, (std::vector<Event>{Event::LinkDown}));
+}
+
+TEST(RecordLinkListener, NamesTheGroupThatOwnsTheRefusedPort) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another group needs root";
+    char port[] = "/tmp/dormivo-refused-XXXXXX";
+    const int fd = mkstemp(port);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(fchown(fd, static_cast<uid_t>(-1), getgrnam("users")->gr_gid), 0);
+    close(fd);
+    const ListenerRun run = listen({{LinkState::NoPort, OpenFailure::PermissionDenied, port}});
+    unlink(port);
+    EXPECT_NE(run.said.find("add the user to the users group (sudo usermod -aG users $USER)"),
+              std::string::npos)
+        << run.said;
 }
 
 TEST(RecordLinkListener, LinkUpAndDownAsTheStateChanges) {

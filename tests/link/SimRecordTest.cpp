@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -158,7 +159,7 @@ TEST_F(SimRecordTest, AFileThatTakesNoMoreLinesEndsTheRunAndSaysWhy) {
     write("scenario.txt", "0 1 0f0 0\n");
     auto sim = startSim("pillow", path("scenario.txt"));
     auto record = startRecord(path("pillow"), {"/dev/full"});
-    EXPECT_EQ(record->waitForExit(), 1);
+    EXPECT_EQ(record->waitForExit(), 2);
     EXPECT_NE(readAll(path("record.err"))
                   .find("dormivo-record: /dev/full does not take any more lines: No space left "
                         "on device\n"),
@@ -207,6 +208,38 @@ TEST_F(SimRecordTest, AKilledRecorderLeavesThePortFreeForTheNextOne) {
     EXPECT_EQ(ioctl(fd, TIOCGEXCL, &exclusive), 0);
     EXPECT_EQ(exclusive, 0);
     close(fd);
+}
+
+// systemd stops a service with SIGTERM: the waiting schedule ends at once,
+// cleanly, with its closing lines in the operation log.
+TEST_F(SimRecordTest, SigtermEndsAWaitingScheduleWithItsClosingLines) {
+    const std::time_t tomorrow = std::time(nullptr) + 86400;
+    std::tm day{};
+    localtime_r(&tomorrow, &day);
+    char from[16];
+    std::strftime(from, sizeof from, "%Y-%m-%d", &day);
+
+    auto sim = startSim("pillow", "quiet");
+    auto record =
+        startRecord(path("pillow"), {"--schedule", "22:00-06:30", "--from", from, path("n.gnf")});
+    for (int waited = 0;
+         waited < 3000 &&
+         readAll(path("record.err")).find("waiting for the start time") == std::string::npos;
+         ++waited) {
+        poll(nullptr, 0, 10);
+    }
+    record->signal(SIGTERM);
+    EXPECT_EQ(record->waitForExit(), 0) << readAll(path("record.err"));
+
+    static const std::regex stamp(R"(\[\d{4}/[ \d]\d/[ \d]\d-[ \d]\d:[ \d]\d:[ \d]\d\]:)");
+    std::vector<std::string> lines;
+    for (const std::string& line : crlfLines(readAll(dir_ / "UserData" / "ToolOperation.log"))) {
+        lines.push_back(std::regex_replace(line, stamp, ""));
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"[Press <start> to start schedule.]",
+                                        "[Schedule is started.]", "[Program is terminated.]", ""}));
+    EXPECT_FALSE(fs::exists(path("n.gnf"))) << "nothing was recorded";
 }
 
 } // namespace

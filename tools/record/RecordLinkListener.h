@@ -1,10 +1,12 @@
 #pragma once
 
 #include "link/LinkListener.h"
+#include "link/PortGroup.h"
 #include "tools/record/RecordEvents.h"
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 namespace dormivo::record {
 
@@ -28,10 +30,11 @@ public:
         if (status.state == LinkState::NoPort &&
             status.openFailure == OpenFailure::PermissionDenied && !toldPermission_) {
             toldPermission_ = true;
+            const std::string group = portGroupName(status.port);
             std::fprintf(out_,
                          "dormivo-record: permission to open %s refused; add the user to the "
-                         "dialout group (sudo usermod -aG dialout $USER) and log in again\n",
-                         status.port.c_str());
+                         "%s group (sudo usermod -aG %s $USER) and log in again\n",
+                         status.port.c_str(), group.c_str(), group.c_str());
         }
         const bool up = status.state == LinkState::Flowing;
         if (up == linkUp_) {

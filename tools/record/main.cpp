@@ -1,6 +1,6 @@
 // dormivo-record: headless recording for a machine without a desktop. It
 // finds the pillow as the program does and writes the same lines with the
-// same code.
+// same code, at once or on the monitoring page's daily schedule.
 #include "link/LinkShared.h"
 #include "link/LinkWorker.h"
 #include "link/LinkWorkerThread.h"
@@ -8,6 +8,7 @@
 #include "link/PosixSerialPort.h"
 #include "link/Sleeper.h"
 #include "platform/Clock.h"
+#include "platform/SleepInhibitor.h"
 #include "platform/UserDataPaths.h"
 #include "platform/Version.h"
 #include "recording/OperationLog.h"
@@ -18,7 +19,10 @@
 #include "tools/record/RecordLinkListener.h"
 #include "tools/record/RecordOptions.h"
 #include "tools/record/RecorderMachine.h"
+#include "tools/record/RecordingBlocks.h"
+#include "tools/record/ScheduledRecorder.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <csignal>
@@ -32,6 +36,11 @@ using namespace dormivo;
 using namespace dormivo::record;
 
 namespace {
+
+// The recording file cannot be opened or takes no more lines.
+constexpr int kFileFailed = 2;
+// The link was lost and the recorder was not asked to keep going.
+constexpr int kLinkLost = 3;
 
 // Quit signals are taken by one thread and turned into an event, so no line
 // is ever cut by a signal handler.
@@ -55,107 +64,147 @@ void watchQuitSignals(RecordEvents& events) {
     }).detach();
 }
 
-class Recorder {
-public:
-    Recorder(const RecordOptions& options, RecordEvents& events)
-        : options_(options), events_(events), log_(SystemClock::instance()),
-          file_(SystemClock::instance(), log_, defaultRecordingPath(),
-                [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }),
-          listener_(events, stderr),
-          writer_(file_, [&events] { events.post(RecordEvents::Event::WriteFailed); }),
-          machine_(options.keepGoing) {}
+// What both ways of recording are made of: the recording file and the
+// operation log, and the link worker that appends to the file and reports the
+// link as events.
+struct Rig {
+    Rig(const RecordOptions& options, RecordEvents& events)
+        : log(SystemClock::instance()),
+          file(SystemClock::instance(), log, defaultRecordingPath(),
+               [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }),
+          listener(events, stderr),
+          writer(file, [&events] { events.post(RecordEvents::Event::WriteFailed); }),
+          blocks(file, shared.recordingActive, options.file, options.remark, stderr) {}
 
-    int run() {
-        worker_.start(shared_, std::make_unique<LinkWorker>(shared_, listener_, writer_, opener_,
-                                                            candidatePortNames(), sleeper_));
-        std::optional<RecordEvents::TimePoint> deadline;
-        int status = 0;
-        while (true) {
-            const std::optional<RecordEvents::Event> event = events_.next(deadline);
-            const RecorderMachine::Step step =
-                machine_.on(event.value_or(RecordEvents::Event::DurationOver));
-            if (step.stopBlock) {
-                stopBlock();
-            }
-            if (step.reportLinkLoss) {
-                std::fprintf(stderr, "%s\n",
-                             linkLossMessage(SystemClock::instance().now()).c_str());
-                if (options_.keepGoing) {
-                    std::fputs("dormivo-record: waiting for the pillow to come back\n", stderr);
-                }
-            }
-            if (step.startBlock) {
-                if (!startBlock()) {
-                    status = 1;
-                    break;
-                }
-                if (!deadline && options_.durationSeconds) {
-                    deadline = std::chrono::steady_clock::now() +
-                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                   std::chrono::duration<double>(*options_.durationSeconds));
-                }
-            }
-            if (step.exit == RecorderMachine::Exit::LinkLost) {
-                status = 3;
-                break;
-            }
-            if (step.exit == RecorderMachine::Exit::WriteFailed) {
-                std::fprintf(stderr, "dormivo-record: %s does not take any more lines: %s\n",
-                             options_.file.c_str(), std::strerror(file_.writeError()));
-                status = 1;
-                break;
-            }
-            if (step.exit == RecorderMachine::Exit::Done) {
-                break;
-            }
-        }
-        if (machine_.recording()) {
-            stopBlock();
-        }
-        worker_.stopAndWait();
-        return status;
+    void startLink() {
+        worker.start(shared, std::make_unique<LinkWorker>(shared, listener, writer, opener,
+                                                          candidatePortNames(), sleeper));
     }
 
-private:
-    bool startBlock() {
-        const QString path = QString::fromLocal8Bit(options_.file);
-        const RecordingFileOpen opened = file_.open(path, StartedBy::Hand);
-        if (!opened.open) {
-            std::fprintf(stderr, "dormivo-record: cannot open %s nor the default file %s\n",
-                         options_.file.c_str(), defaultRecordingPath().toLocal8Bit().constData());
-            return false;
-        }
-        if (opened.pathInUse != path) {
-            std::fprintf(stderr, "dormivo-record: cannot open %s; recording into %s instead\n",
-                         options_.file.c_str(), opened.pathInUse.toLocal8Bit().constData());
-        }
-        if (!opened.existed) {
-            file_.writeRemarksLine(QString::fromLocal8Bit(options_.remark));
-        }
-        file_.writeHeaderLine();
-        shared_.recordingActive = true;
-        std::fputs("dormivo-record: recording\n", stderr);
-        return true;
-    }
-
-    void stopBlock() {
-        shared_.recordingActive = false;
-        file_.close();
-        std::fputs("dormivo-record: recording stopped\n", stderr);
-    }
-
-    const RecordOptions& options_;
-    RecordEvents& events_;
-    OperationLog log_; // left unopened: the operation log belongs to the program
-    RecordingFile file_;
-    LinkShared shared_;
-    RecordLinkListener listener_;
-    RecordingSampleWriter writer_;
-    PosixPortOpener opener_;
-    ThreadSleeper sleeper_;
-    RecorderMachine machine_;
-    LinkWorkerThread worker_; // last, so it ends before what it uses
+    OperationLog log; // opened for the schedule only: its lines are the page's
+    RecordingFile file;
+    LinkShared shared;
+    RecordLinkListener listener;
+    RecordingSampleWriter writer;
+    PosixPortOpener opener;
+    ThreadSleeper sleeper;
+    RecordingBlocks blocks;
+    LinkWorkerThread worker; // last, so it ends before what it uses
 };
+
+int recordOnce(const RecordOptions& options, RecordEvents& events, Rig& rig) {
+    RecorderMachine machine(options.keepGoing);
+    rig.startLink();
+    std::optional<RecordEvents::TimePoint> deadline;
+    int status = 0;
+    while (true) {
+        const std::optional<RecordEvents::Event> event = events.next(deadline);
+        const RecorderMachine::Step step =
+            machine.on(event.value_or(RecordEvents::Event::DurationOver));
+        if (step.stopBlock) {
+            rig.blocks.stop(RecordingFile::CloseReason::Stop);
+        }
+        if (step.reportLinkLoss) {
+            std::fprintf(stderr, "%s\n", linkLossMessage(SystemClock::instance().now()).c_str());
+            if (options.keepGoing) {
+                std::fputs("dormivo-record: waiting for the pillow to come back\n", stderr);
+            }
+        }
+        if (step.startBlock) {
+            if (!rig.blocks.start(StartedBy::Hand)) {
+                status = kFileFailed;
+                break;
+            }
+            if (!deadline && options.durationSeconds) {
+                deadline = std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(*options.durationSeconds));
+            }
+        }
+        if (step.exit == RecorderMachine::Exit::LinkLost) {
+            status = kLinkLost;
+            break;
+        }
+        if (step.exit == RecorderMachine::Exit::WriteFailed) {
+            std::fprintf(stderr, "dormivo-record: %s does not take any more lines: %s\n",
+                         options.file.c_str(), std::strerror(rig.blocks.writeError()));
+            status = kFileFailed;
+            break;
+        }
+        if (step.exit == RecorderMachine::Exit::Done) {
+            break;
+        }
+    }
+    if (machine.recording()) {
+        rig.blocks.stop(RecordingFile::CloseReason::Stop);
+    }
+    rig.worker.stopAndWait();
+    return status;
+}
+
+int exitStatus(ScheduledRecorder::Exit exit) {
+    switch (exit) {
+    case ScheduledRecorder::Exit::Refused:
+        return EX_USAGE;
+    case ScheduledRecorder::Exit::LinkLost:
+        return kLinkLost;
+    case ScheduledRecorder::Exit::FileFailed:
+        return kFileFailed;
+    default:
+        return 0;
+    }
+}
+
+int recordOnSchedule(const RecordOptions& options, RecordEvents& events, Rig& rig) {
+    const Clock& clock = SystemClock::instance();
+    rig.log.open(operationLogPath());
+    std::unique_ptr<SleepInhibitor> inhibitor;
+    ScheduledRecorder recorder(scheduleValues(*options.schedule, clock.now()), options.keepGoing,
+                               {.clock = clock,
+                                .log = rig.log,
+                                .blocks = rig.blocks,
+                                .keepAwake =
+                                    [&inhibitor](bool awake) {
+                                        inhibitor.reset();
+                                        if (awake)
+                                            inhibitor =
+                                                std::make_unique<SleepInhibitor>(QStringLiteral(
+                                                    "dormivo-record is recording the pillow"));
+                                    },
+                                .out = stderr});
+    ScheduledRecorder::Exit exit = recorder.begin();
+    if (exit == ScheduledRecorder::Exit::Running)
+        rig.startLink();
+    while (exit == ScheduledRecorder::Exit::Running) {
+        std::optional<RecordEvents::TimePoint> deadline;
+        if (const std::optional<std::int64_t> tick = recorder.nextTickMillis())
+            deadline = std::chrono::steady_clock::now() +
+                       std::chrono::milliseconds(*tick - clock.nowMillis());
+        const std::optional<RecordEvents::Event> event = events.next(deadline);
+        if (!event) {
+            exit = recorder.tick();
+            continue;
+        }
+        switch (*event) {
+        case RecordEvents::Event::LinkUp:
+            exit = recorder.linkUp();
+            break;
+        case RecordEvents::Event::LinkDown:
+            exit = recorder.linkDown();
+            break;
+        case RecordEvents::Event::Quit:
+            exit = recorder.quit();
+            break;
+        case RecordEvents::Event::WriteFailed:
+            exit = recorder.writeFailed();
+            break;
+        case RecordEvents::Event::DurationOver:
+            break;
+        }
+    }
+    rig.worker.stopAndWait();
+    return exitStatus(exit);
+}
 
 } // namespace
 
@@ -181,6 +230,10 @@ int main(int argc, char** argv) {
     }
     RecordEvents events;
     watchQuitSignals(events);
-    Recorder recorder(options, events);
-    return recorder.run();
+    Rig rig(options, events);
+    if (!options.schedule)
+        return recordOnce(options, events, rig);
+    // The sleep inhibitor speaks to logind over D-Bus, which wants an application object.
+    QCoreApplication app(argc, argv);
+    return recordOnSchedule(options, events, rig);
 }

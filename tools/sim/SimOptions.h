@@ -15,11 +15,21 @@ struct SimOptions {
 };
 
 inline constexpr const char* kSimUsage =
-    "usage: dormivo-sim [--link PATH] [--hz RATE] [--noise] [--seed N]\n"
-    "                   [--scenario quiet|night|silent-after SECONDS|unplug-after SECONDS|FILE]\n"
-    "Streams pillow frames on a pseudo-terminal, reachable under PATH when given.\n"
-    "Quitting (SIGINT, SIGTERM) unplugs the simulated pillow.\n"
-    "--help and --version print this text and the program's version.\n";
+    "Usage: dormivo-sim [OPTION]...\n"
+    "Streams the frames of a simulated anti-snoring pillow on a pseudo-terminal, as\n"
+    "the pillow's USB serial port does. Quitting (SIGINT, SIGTERM) unplugs it.\n"
+    "\n"
+    "Options:\n"
+    "  --link PATH        make the pseudo-terminal reachable under PATH\n"
+    "  --scenario NAME    what the pillow sends: quiet, night (the default),\n"
+    "                     silent-after SECONDS, unplug-after SECONDS, or a FILE of\n"
+    "                     lines SECONDS LEVEL MASK ACTION, SECONDS silent or\n"
+    "                     SECONDS unplug\n"
+    "  --hz RATE          frames per second, 0.1 to 1000 (default 20)\n"
+    "  --noise            mix garbage, broken and split frames into the stream\n"
+    "  --seed N           the seed of the night scenario and the noise (default 2013)\n"
+    "  --help             print this text and exit\n"
+    "  --version          print the program's version and exit\n";
 
 // False with a message for arguments that make no sense.
 bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);

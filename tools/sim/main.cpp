@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     PtyDevice device;
     if (!device.plugIn(options.linkPath, error)) {
         std::fprintf(stderr, "dormivo-sim: %s\n", error.c_str());
-        return 1;
+        return 2;
     }
     std::fprintf(stderr, "dormivo-sim: pillow on %s%s%s, scenario %s, %g Hz%s\n",
                  device.slavePath().c_str(), options.linkPath.empty() ? "" : " linked as ",

@@ -1,4 +1,4 @@
-#include "recording/control/ScheduleRules.h"
+#include "recording/ScheduleRules.h"
 
 #include "platform/LocalTime.h"
 

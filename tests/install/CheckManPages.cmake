@@ -1,0 +1,32 @@
+# The manual pages read like a Debian tool's: each has the sections a reader
+# looks for, and the synopsis help2man only finds after "Usage:"; the pages of
+# the programs that open the pillow's port say how to get at it.
+#   cmake -DGZIP=gzip -DPAGES=a.1.gz|b.1.gz -DSERIAL=dormivo|... -P CheckManPages.cmake
+cmake_policy(SET CMP0057 NEW) # IN_LIST
+string(REPLACE "|" ";" PAGES "${PAGES}")
+string(REPLACE "|" ";" SERIAL "${SERIAL}")
+set(problems "")
+foreach(page IN LISTS PAGES)
+  get_filename_component(name ${page} NAME)
+  string(REGEX REPLACE "\\.1\\.gz$" "" program ${name})
+  execute_process(COMMAND ${GZIP} -dc ${page} RESULT_VARIABLE rc OUTPUT_VARIABLE text)
+  if(NOT rc EQUAL 0)
+    string(APPEND problems "\n  ${name}: cannot be read")
+    continue()
+  endif()
+  set(sections NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES "SEE ALSO")
+  if(program IN_LIST SERIAL)
+    list(APPEND sections "SERIAL PORT ACCESS" ENVIRONMENT)
+  endif()
+  foreach(section IN LISTS sections)
+    if(NOT text MATCHES "\n\\.SH \"?${section}\"?\n")
+      string(APPEND problems "\n  ${name}: no ${section}")
+    endif()
+  endforeach()
+  if(NOT text MATCHES "\n\\.SH SYNOPSIS\n\\.B ${program}\n")
+    string(APPEND problems "\n  ${name}: the synopsis does not name ${program}")
+  endif()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "manual pages:${problems}")
+endif()

@@ -1,0 +1,56 @@
+# Installs the build with the prefix /usr under WORK/root and asks the desktop's
+# databases, built from that tree as a package's triggers build them, what a
+# file manager would: which media type a recording has (by its name, and by
+# its content under any name) and which program opens it.
+#   cmake -DBUILD_DIR=... -DWORK=... -DPROBE=mime_probe -DAPP_ID=... -P CheckMimeType.cmake
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${WORK}/root
+                        ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${err}")
+endif()
+set(share ${WORK}/root/usr/share)
+set(env ${CMAKE_COMMAND} -E env XDG_DATA_DIRS=${share}:/usr/share XDG_DATA_HOME=${WORK}/home)
+foreach(update update-mime-database update-desktop-database)
+  if(update STREQUAL update-mime-database)
+    set(dir ${share}/mime)
+  else()
+    set(dir ${share}/applications)
+  endif()
+  execute_process(COMMAND ${env} ${update} ${dir} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${update} ${dir} (exit ${rc}): ${err}")
+  endif()
+endforeach()
+
+set(type application/x-dormivo-recording)
+set(problems "")
+file(READ ${share}/applications/mimeinfo.cache associations)
+if(NOT associations MATCHES "\n${type}=([^\n]*;)?${APP_ID}\\.desktop;")
+  string(APPEND problems "\n  ${APP_ID}.desktop does not open ${type}:\n${associations}")
+endif()
+
+# Each sample: its name, its bytes, the type it must get.
+set(header "TAMOSTART:[2013-05-07 09:05:03][1][1]\r\n[09:05:03]:[0][0][0]\r\n")
+string(REPEAT "x" 512 long_remark)
+file(WRITE ${WORK}/night.gnf "Remarks:Night 1\r\n${header}")
+file(WRITE ${WORK}/empty.gnf "")
+file(WRITE ${WORK}/copied-without-ending "Remarks:Night 1\r\n${header}")
+file(WRITE ${WORK}/long-remark "Remarks:${long_remark}\r\r\nsecond line\r\n${header}")
+file(WRITE ${WORK}/headed-only "${header}")
+file(WRITE ${WORK}/notes "About TAMOSTART:[ markers in recordings\r\n")
+set(samples night.gnf empty.gnf copied-without-ending long-remark headed-only notes)
+set(expected ${type} ${type} ${type} ${type} ${type} text/plain)
+list(TRANSFORM samples PREPEND ${WORK}/ OUTPUT_VARIABLE paths)
+execute_process(COMMAND ${env} ${PROBE} ${paths} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+string(REGEX REPLACE "\n$" "" out "${out}")
+string(REPLACE "\n" ";" answers "${out}")
+foreach(sample want answer IN ZIP_LISTS samples expected answers)
+  if(NOT answer STREQUAL want)
+    string(APPEND problems "\n  ${sample}: ${answer}, not ${want}")
+  endif()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "the recordings' media type:${problems}")
+endif()
