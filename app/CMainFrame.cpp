@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include "analysis/journal/RecordingJournal.h"
+#include "analysis/journal/TagNames.h"
 #include "analysis/overview/NightsOverview.h"
 #include "analysis/ui/CUnderFormView.h"
 #include "app/CAboutDlg.h"
@@ -189,14 +191,20 @@ void CMainFrame::buildHelpMenu() {
 
 void CMainFrame::spreadLook() {
     // A style set on a widget does not reach its children: every widget of
-    // the window takes it, those made since the last look too.
+    // the window takes it, those made since the last look too, and so does
+    // the overview, a window of its own.
     std::unique_ptr<QStyle> style(QStyleFactory::create(
         look_.styleName.isEmpty() ? QApplication::style()->name() : look_.styleName));
-    setPalette(look_.styleName.isEmpty() ? QApplication::palette() : look_.palette);
-    const QList<QWidget*> widgets = findChildren<QWidget*>();
-    for (QWidget* widget : widgets)
-        widget->setStyle(style.get());
-    setStyle(style.get());
+    const QPalette palette = look_.styleName.isEmpty() ? QApplication::palette() : look_.palette;
+    for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(overview_.get())}) {
+        if (!window)
+            continue;
+        window->setPalette(palette);
+        const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        for (QWidget* widget : widgets)
+            widget->setStyle(style.get());
+        window->setStyle(style.get());
+    }
     lookStyle_ = std::move(style);
 }
 
@@ -214,18 +222,23 @@ void CMainFrame::applyLook(int commandId) {
 
 void CMainFrame::showNightsOverview() {
     if (!overview_) {
-        overview_ = new NightsOverview(app_.strings(), this);
-        connect(overview_, &NightsOverview::nightChosen, this, [this](int index) {
+        overview_ = std::make_unique<NightsOverview>(app_.strings());
+        overview_->setWindowIcon(windowIcon());
+        // The night chosen comes to the front on the page.
+        connect(overview_.get(), &NightsOverview::nightChosen, this, [this](int index) {
             page_->chooseNight(index);
+            raise();
             activateWindow();
         });
-        // The overview follows the recording the page shows.
-        connect(page_, &CUnderFormView::recordingLoaded, overview_, [this](const QString& path) {
-            if (overview_->isVisible())
-                overview_->open(path);
+        // The overview follows the recording the page shows, and its journal.
+        connect(page_, &CUnderFormView::recordingLoaded, overview_.get(),
+                [this](const QString& path) {
+                    if (overview_->isVisible())
+                        overview_->open(path);
+                });
+        overview_->setTagSource([this](const NightKey& night) {
+            return tagNames(app_.strings(), companions_->journal().journal().tags(night));
         });
-        // In the look of the window it belongs to.
-        overview_->setAttribute(Qt::WA_WindowPropagation);
         spreadLook();
     }
     overview_->open(app_.currentRecordingPath());

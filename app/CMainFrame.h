@@ -54,7 +54,7 @@ public:
     CMySplitterWnd* outerSplitter() const { return outerSplitter_; }
     CMySplitterWnd* innerSplitter() const { return innerSplitter_; }
     // The nights overview once View > Nights overview has opened it.
-    NightsOverview* nightsOverview() const { return overview_; }
+    NightsOverview* nightsOverview() const { return overview_.get(); }
     // The night's events window and journal.
     NightCompanions& companions() const { return *companions_; }
 
@@ -95,7 +95,9 @@ private:
     Look look_;
     std::unique_ptr<QStyle> lookStyle_;
     QActionGroup* lookActions_ = nullptr;
-    NightsOverview* overview_ = nullptr;
+    // A window of its own, not the analysis screen's child: a window manager
+    // keeps a child above its parent, so the night it opened would stay behind it.
+    std::unique_ptr<NightsOverview> overview_;
     NightCompanions* companions_ = nullptr;
     // The status bar's own message, shown again when the chart's readout ends.
     QLabel* recordingStatus_ = nullptr;

@@ -160,6 +160,75 @@ constexpr Entry kEnglish[] = {
     // %1 the journal's file, %2 the reason.
     {677, "The journal %1 could not be written: %2\n\nWhat you typed is kept; press OK again once "
           "the journal can be written."},
+    // The overview of many nights.
+    {700, "&Period:"},
+    {701, "Last 30 days"},
+    {702, "Last 90 days"},
+    {703, "Last 365 days"},
+    {704, "All nights"},
+    {705, "Chosen dates"},
+    {706, "&From:"},
+    {707, "&To:"},
+    {708, "&Bars:"},
+    {709, "Per night"},
+    {710, "Per week"},
+    {711, "Per month"},
+    {712, "Snoring per hour on the pillow, 7-night average (min/h)"},
+    {713, "Effectiveness, 7-night average (%)"},
+    {714, "Snoring per hour on the pillow (min/h)"},
+    {715, "Journal tags"},
+    {716, "min"},
+    {717, "% | min/h"},
+    // %1 the date, week or month, %2 its nights, %3 time on the pillow, %4
+    // snoring time, %5 snoring per hour, %6 TAS, %7 TPA, %8 effectiveness.
+    {718, "%1: %2 night(s); on the pillow %3; snoring %4 (%5 min/h); TAS %6; TPA %7; "
+          "effectiveness %8"},
+    // %1 snoring per hour, %2 effectiveness.
+    {719, "7-night average: %1 min/h, effectiveness %2"},
+    {720, "Tags: %1"},
+    // %1 which night, %2 of how many, %3 its label.
+    {721, "Night %1 of %2: %3"},
+    {722, "No night lies in this period."},
+    {723, "Week of %1"},
+    {724, "Left and right choose a night, up and down a night of the same bar, Enter opens it "
+          "on the analysis page; + and - zoom, the wheel zooms, dragging pans."},
+    {725, "Zoom &in"},
+    {726, "Zoom &out"},
+    {727, "Effectiveness, mean (%)"},
+    // The exports and the period report.
+    {730, "Export &report..."},
+    {731, "Export &CSV..."},
+    {732, "Export report"},
+    {734, "Add each &night's page as Print prints it"},
+    {735, "PDF files (*.pdf)"},
+    {736, "CSV files (*.csv)"},
+    // %1 the file, %2 the reason.
+    {737, "%1 could not be written: %2"},
+    {738, "Writing the report: page %1..."},
+    {739, "Written: %1"},
+    {745, "Nights report"},
+    {746, "Recording:"},
+    {747, "Remark:"},
+    {748, "Period:"},
+    // %1 the first day, %2 the last.
+    {749, "%1 to %2"},
+    {750, "Printed:"},
+    {751, "Statistics of the period"},
+    {752, "The nights of the period"},
+    {753, "Every night of the period"},
+    {754, "Night"},
+    {755, "On the pillow"},
+    {756, "Snoring"},
+    {757, "min/h"},
+    {758, "TAS"},
+    {759, "TPA"},
+    {760, "Effectiveness"},
+    {761, "NA because"},
+    {762, "Journal tags"},
+    // %1 this page, %2 all pages.
+    {763, "Page %1 of %2"},
+    // %1 nights, %2 dates.
+    {764, "%1 night(s) on %2 date(s)"},
     // %1 the chosen file, %2 why it did not open, %3 the default file, %4 why.
     {800, "Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4)."},
     // %1 the file, %2 why it did not open.

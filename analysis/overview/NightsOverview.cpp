@@ -1,55 +1,62 @@
 #include "analysis/overview/NightsOverview.h"
 
+#include "analysis/DurationText.h"
+#include "analysis/overview/OverviewChartView.h"
 #include "platform/FixedTexts.h"
 #include "platform/StringTable.h"
 
-#include <QAreaSeries>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QMouseEvent>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScatterSeries>
-#include <QTimer>
+#include <QShortcut>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 
 namespace dormivo {
 
 namespace {
 
-const QColor kTasColour(214, 96, 77);
-const QColor kTpaColour(67, 147, 195);
-const QColor kEffectivenessColour(27, 120, 55);
-const QColor kNoFiguresColour(120, 120, 120);
-
-// A night's mark covers nearly all of its date's width.
-constexpr double kMarkHalfWidth = 0.45;
-
 // How long nights that arrive gather before they are drawn together: each
-// drawing updates every series once, whatever the nights it adds.
+// drawing works the bars out anew, whatever the nights it adds.
 constexpr std::chrono::milliseconds kDrawInterval{100};
 
-// Past this many nights the dates stand upright, so that each keeps its width.
-constexpr std::size_t kUprightDatesFrom = 12;
-// Upright dates side by side that a window of usual width holds legibly; with
-// more nights only every second, third, ... night is dated.
-constexpr std::size_t kMostDates = 40;
+constexpr PeriodKind kPeriods[] = {PeriodKind::Last30Days, PeriodKind::Last90Days,
+                                   PeriodKind::Last365Days, PeriodKind::All, PeriodKind::Chosen};
+constexpr Grouping kGroupings[] = {Grouping::Day, Grouping::Week, Grouping::Month};
+
+QDate qDate(const CivilDate& date) {
+    return QDate(date.year, date.month, date.day);
+}
+
+CivilDate civilDate(const QDate& date) {
+    return {date.year(), date.month(), date.day()};
+}
+
+int localeFirstWeekday() {
+    return static_cast<int>(QLocale().firstDayOfWeek());
+}
+
+QString utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString percentText(const std::optional<double>& value) {
+    return value ? QStringLiteral("%1%").arg(*value, 0, 'f', 0) : QString::fromLatin1(kNoFigure);
+}
+
+QString perHourText(const std::optional<double>& value) {
+    return value ? QString::number(*value, 'f', 1) : QString::fromLatin1(kNoFigure);
+}
 
 } // namespace
 
@@ -63,11 +70,27 @@ NightsOverview::NightsOverview(const StringTable& strings, QWidget* parent)
     setObjectName(QStringLiteral("NightsOverview"));
     drawTimer_.setSingleShot(true);
     connect(&drawTimer_, &QTimer::timeout, this, &NightsOverview::showArrived);
-    view_ = new QChartView(buildChart(), this);
-    view_->setObjectName(QStringLiteral("overviewChart"));
-    view_->setRenderHint(QPainter::Antialiasing);
-    view_->viewport()->setMouseTracking(true);
-    view_->viewport()->installEventFilter(this);
+    plot_.setGrouping(Grouping::Day, localeFirstWeekday());
+
+    chart_ = new OverviewChartView(plot_, this);
+    chart_->setObjectName(QStringLiteral("overviewChart"));
+    chart_->setAccessibleDescription(strings_.load(text::kOverviewKeys));
+    connect(chart_, &OverviewChartView::plotChanged, this, &NightsOverview::showPlot);
+    connect(chart_, &OverviewChartView::openAsked, this, [this] {
+        if (const auto night = plot_.chosenNight())
+            emit nightChosen(static_cast<int>(*night));
+    });
+    connect(chart_, &OverviewChartView::barHovered, this,
+            [this](std::optional<std::size_t> bar, QPoint globalPos) {
+                if (bar)
+                    QToolTip::showText(globalPos, barTip(*bar), chart_);
+                else
+                    QToolTip::hideText();
+            });
+    details_ = new QLabel(this);
+    details_->setObjectName(QStringLiteral("overviewDetails"));
+    details_->setWordWrap(true);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("overviewProgress"));
@@ -83,14 +106,92 @@ NightsOverview::NightsOverview(const StringTable& strings, QWidget* parent)
     bottom->addWidget(progress_);
     bottom->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view_, 1);
+    layout->addLayout(buildChoices());
+    layout->addWidget(chart_, 1);
+    layout->addWidget(details_);
     layout->addLayout(bottom);
-    resize(1000, 560);
+
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+    QWidget* const order[] = {period_, from_, to_, grouping_, zoomIn_, zoomOut_, chart_, cancel_};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    chart_->setFocus();
+    resize(1000, 600);
+    showPlot();
 }
 
 NightsOverview::~NightsOverview() {
     worker_.cancel();
     worker_.wait();
+}
+
+QLayout* NightsOverview::buildChoices() {
+    const auto label = [this](TextId text, QWidget* buddy) {
+        auto* l = new QLabel(strings_.load(text), this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    period_ = new QComboBox(this);
+    period_->setObjectName(QStringLiteral("overviewPeriod"));
+    for (const TextId name :
+         {text::kOverviewLast30Days, text::kOverviewLast90Days, text::kOverviewLast365Days,
+          text::kOverviewAllNights, text::kOverviewChosenDates})
+        period_->addItem(strings_.load(name));
+    period_->setCurrentIndex(3);
+    const auto dateEdit = [this](const char* name) {
+        auto* edit = new QDateEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setCalendarPopup(true);
+        edit->setEnabled(false);
+        connect(edit, &QDateEdit::dateChanged, this, [this] {
+            if (kPeriods[period_->currentIndex()] == PeriodKind::Chosen)
+                periodChosen();
+        });
+        return edit;
+    };
+    from_ = dateEdit("overviewFrom");
+    to_ = dateEdit("overviewTo");
+    grouping_ = new QComboBox(this);
+    grouping_->setObjectName(QStringLiteral("overviewBars"));
+    for (const TextId name :
+         {text::kOverviewPerNight, text::kOverviewPerWeek, text::kOverviewPerMonth})
+        grouping_->addItem(strings_.load(name));
+    connect(period_, &QComboBox::currentIndexChanged, this, &NightsOverview::periodChosen);
+    connect(grouping_, &QComboBox::currentIndexChanged, this, &NightsOverview::groupingChosen);
+
+    const auto zoomButton = [this](TextId text, const char* name, void (OverviewPlot::*zoom)()) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setText(strings_.load(text));
+        connect(button, &QToolButton::clicked, this, [this, zoom] {
+            (plot_.*zoom)();
+            chart_->update();
+            showPlot();
+        });
+        return button;
+    };
+    zoomIn_ = zoomButton(text::kOverviewZoomIn, "overviewZoomIn", &OverviewPlot::zoomIn);
+    zoomOut_ = zoomButton(text::kOverviewZoomOut, "overviewZoomOut", &OverviewPlot::zoomOut);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label(text::kOverviewPeriodLabel, period_));
+    row->addWidget(period_);
+    row->addWidget(label(text::kOverviewFrom, from_));
+    row->addWidget(from_);
+    row->addWidget(label(text::kOverviewTo, to_));
+    row->addWidget(to_);
+    row->addSpacing(16);
+    row->addWidget(label(text::kOverviewBarsLabel, grouping_));
+    row->addWidget(grouping_);
+    row->addStretch(1);
+    row->addWidget(zoomIn_);
+    row->addWidget(zoomOut_);
+    return row;
 }
 
 template <typename Call> void NightsOverview::post(Call call) {
@@ -103,74 +204,21 @@ template <typename Call> void NightsOverview::post(Call call) {
         Qt::QueuedConnection);
 }
 
-QChart* NightsOverview::buildChart() {
-    chart_ = new QChart;
-    chart_->legend()->setAlignment(Qt::AlignTop);
-
-    // Nights stand at 0, 1, 2, ... and only some of them carry their date, so
-    // that a year of nights keeps legible dates.
-    dateAxis_ = new QCategoryAxis;
-    dateAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    dateAxis_->setRange(-0.5, 0.5);
-    dateAxis_->setGridLineVisible(false);
-    timeAxis_ = new QValueAxis;
-    timeAxis_->setLabelFormat(QStringLiteral("%d"));
-    timeAxis_->setRange(0, 10);
-    percentAxis_ = new QValueAxis;
-    percentAxis_->setRange(0, 100);
-    percentAxis_->setTickCount(6);
-    percentAxis_->setLabelFormat(QStringLiteral("%d%%"));
-    // The marks of nights without figures fill the plot's height whatever
-    // the times, on an axis of their own that is never shown.
-    auto* markAxis = new QValueAxis;
-    markAxis->setRange(0, 1);
-    chart_->addAxis(dateAxis_, Qt::AlignBottom);
-    chart_->addAxis(timeAxis_, Qt::AlignLeft);
-    chart_->addAxis(percentAxis_, Qt::AlignRight);
-    chart_->addAxis(markAxis, Qt::AlignLeft);
-    markAxis->hide();
-
-    // A bar series of its own would share each date's width with the
-    // figures' bars; an area of steps lies behind them instead.
-    noFiguresEdge_ = new QLineSeries(chart_); // the area does not own its edge
-    noFigures_ = new QAreaSeries(noFiguresEdge_);
-    noFigures_->setName(strings_.load(text::kOverviewNoFigures));
-    noFigures_->setBrush(QBrush(kNoFiguresColour, Qt::BDiagPattern));
-    noFigures_->setPen(QPen(kNoFiguresColour, 1));
-    chart_->addSeries(noFigures_);
-    noFigures_->attachAxis(dateAxis_);
-    noFigures_->attachAxis(markAxis);
-
-    tas_ = new QBarSet(strings_.load(text::kOverviewTasSeries));
-    tas_->setColor(kTasColour);
-    tpa_ = new QBarSet(strings_.load(text::kOverviewTpaSeries));
-    tpa_->setColor(kTpaColour);
-    auto* bars = new QBarSeries;
-    bars->setBarWidth(0.7);
-    bars->append(tas_);
-    bars->append(tpa_);
-    chart_->addSeries(bars);
-    bars->attachAxis(dateAxis_);
-    bars->attachAxis(timeAxis_);
-
-    points_ = new QScatterSeries;
-    points_->setName(strings_.load(text::kOverviewEffectivenessSeries));
-    points_->setColor(kEffectivenessColour);
-    points_->setBorderColor(Qt::white);
-    points_->setMarkerSize(9);
-    chart_->addSeries(points_);
-    points_->attachAxis(dateAxis_);
-    points_->attachAxis(percentAxis_);
-    return chart_;
-}
-
 void NightsOverview::open(const QString& path) {
     worker_.cancel();
     worker_.wait();
     ++run_;
     path_ = path;
     setWindowTitle(strings_.load(text::kNightsOverviewTitle).arg(QDir::toNativeSeparators(path)));
-    clearChart();
+    drawTimer_.stop();
+    nights_.clear();
+    keys_.clear();
+    labelsSeen_.clear();
+    tags_.clear();
+    shown_ = 0;
+    plot_.clear();
+    showPeriodDays();
+    showPlot();
     running_ = true;
     progress_->setValue(0);
     progress_->show();
@@ -187,37 +235,30 @@ void NightsOverview::cancel() {
 
 void NightsOverview::closeEvent(QCloseEvent* event) {
     cancel();
+    QToolTip::hideText();
     QWidget::closeEvent(event);
 }
 
-void NightsOverview::clearChart() {
-    drawTimer_.stop();
-    nights_.clear();
-    shown_ = 0;
-    dates_.clear();
-    dateNames_.clear();
-    maxMinutes_ = 0;
-    showDates();
-    timeAxis_->setRange(0, 10);
-    for (QBarSet* set : {tas_, tpa_})
-        set->remove(0, set->count());
-    noFiguresEdge_->clear();
-    points_->clear();
-    marks_.clear();
-    effectivenessPoints_.clear();
-    piece_.clear();
-    for (QLineSeries* segment : segments_) {
-        chart_->removeSeries(segment);
-        delete segment;
-    }
-    segments_.clear();
-    segment_ = nullptr;
+void NightsOverview::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refreshTags();
+    QWidget::changeEvent(event);
 }
 
-void NightsOverview::addNight(const OverviewNight& night) {
-    nights_.push_back(night);
-    // Each change lays the whole chart out anew: the nights that arrive
-    // meanwhile are drawn together, the first at once.
+void NightsOverview::setTagSource(TagSource source) {
+    tagSource_ = std::move(source);
+    refreshTags();
+}
+
+void NightsOverview::refreshTags() {
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        tags_[i] = tagSource_ ? tagSource_(keys_[i]) : QStringList();
+    showPlot();
+}
+
+void NightsOverview::addNight(OverviewNight night) {
+    nights_.push_back(std::move(night));
+    // The first night is drawn at once, those that follow in batches.
     if (shown_ == 0)
         showArrived();
     else if (!drawTimer_.isActive())
@@ -228,74 +269,135 @@ void NightsOverview::showArrived() {
     drawTimer_.stop();
     if (shown_ == nights_.size())
         return;
-    // Each series takes its whole list in one call: appending restyles every
-    // point it already holds once for each point appended.
-    QList<qreal> tas;
-    QList<qreal> tpa;
-    const auto endPiece = [&] {
-        if (!piece_.isEmpty())
-            lineSegment()->replace(piece_);
-    };
+    std::vector<DatedNight> arrived;
     for (std::size_t i = shown_; i < nights_.size(); ++i) {
         const OverviewNight& night = nights_[i];
-        // Categories are names and must differ: a second night of a date says which.
-        const QString date = QString::fromLatin1(night.date);
-        const int sameDate = ++dates_[date];
-        dateNames_.push_back(sameDate == 1 ? date
-                                           : QStringLiteral("%1 (%2)").arg(date).arg(sameDate));
-        tas.append(night.shown.tas / 60.0);
-        tpa.append(night.shown.tpa.value_or(0) / 60.0);
-        maxMinutes_ = std::max({maxMinutes_, tas.back(), tpa.back()});
-        const double x = static_cast<double>(i);
-        if (!night.hasFigures()) {
-            marks_.append({{x - kMarkHalfWidth, 0},
-                           {x - kMarkHalfWidth, 1},
-                           {x + kMarkHalfWidth, 1},
-                           {x + kMarkHalfWidth, 0}});
-            // The line breaks here: the next night with figures starts a piece.
-            endPiece();
-            piece_.clear();
-            segment_ = nullptr;
-            continue;
-        }
-        effectivenessPoints_.append({x, *night.shown.er});
-        piece_.append(effectivenessPoints_.back());
+        arrived.push_back({night.index, night.day, night.figures});
+        // Two nights of one label are told apart as the journal tells them.
+        keys_.push_back({night.label, labelsSeen_[night.label]++});
+        tags_.push_back(tagSource_ ? tagSource_(keys_.back()) : QStringList());
     }
-    endPiece();
     shown_ = nights_.size();
-
-    showDates();
-    timeAxis_->setRange(0, std::max(10.0, maxMinutes_ * 1.05));
-    timeAxis_->applyNiceNumbers();
-    tas_->append(tas);
-    tpa_->append(tpa);
-    noFiguresEdge_->replace(marks_);
-    points_->replace(effectivenessPoints_);
+    plot_.addNights(arrived);
+    showPeriodDays();
+    showPlot();
     status_->setText(strings_.load(text::kOverviewReading).arg(shown_));
 }
 
-void NightsOverview::showDates() {
-    for (const QString& label : dateAxis_->categoriesLabels())
-        dateAxis_->remove(label);
-    const std::size_t step = std::max<std::size_t>(1, (shown_ + kMostDates - 1) / kMostDates);
-    for (std::size_t i = 0; i < shown_; i += step)
-        dateAxis_->append(dateNames_[i], static_cast<double>(i));
-    dateAxis_->setRange(-0.5, std::max<double>(0.5, static_cast<double>(shown_) - 0.5));
-    dateAxis_->setLabelsAngle(shown_ > kUprightDatesFrom ? -90 : 0);
+void NightsOverview::periodChosen() {
+    const PeriodKind kind = kPeriods[period_->currentIndex()];
+    const bool chosen = kind == PeriodKind::Chosen;
+    from_->setEnabled(chosen);
+    to_->setEnabled(chosen);
+    Period period{kind, {}, {}};
+    if (chosen) {
+        period.from = civilDate(std::min(from_->date(), to_->date()));
+        period.to = civilDate(std::max(from_->date(), to_->date()));
+    }
+    plot_.setPeriod(period);
+    showPeriodDays();
+    showPlot();
 }
 
-QLineSeries* NightsOverview::lineSegment() {
-    if (segment_)
-        return segment_;
-    segment_ = new QLineSeries;
-    segment_->setPen(QPen(kEffectivenessColour, 2));
-    chart_->addSeries(segment_);
-    segment_->attachAxis(dateAxis_);
-    segment_->attachAxis(percentAxis_);
-    for (QLegendMarker* marker : chart_->legend()->markers(segment_))
-        marker->setVisible(false);
-    segments_.push_back(segment_);
-    return segment_;
+void NightsOverview::groupingChosen() {
+    plot_.setGrouping(kGroupings[grouping_->currentIndex()], localeFirstWeekday());
+    showPlot();
+}
+
+// The date pickers show the days of the period chosen by name, ready to be
+// changed into a range of one's own.
+void NightsOverview::showPeriodDays() {
+    if (plot_.period().kind == PeriodKind::Chosen)
+        return;
+    const PeriodDays& days = plot_.periodDays();
+    for (auto [edit, day] : {std::pair{from_, days.first}, std::pair{to_, days.last}}) {
+        if (!day)
+            continue;
+        const QSignalBlocker quiet(edit);
+        edit->setDate(qDate(*day));
+    }
+}
+
+void NightsOverview::showPlot() {
+    std::vector<bool> tagged(tags_.size());
+    for (std::size_t i = 0; i < tags_.size(); ++i)
+        tagged[i] = !tags_[i].isEmpty();
+    chart_->setPicture(overviewTexts(strings_, plot_.grouping()), std::move(tagged));
+    details_->setText(details());
+    zoomIn_->setEnabled(plot_.hasDays() && plot_.window().canZoomIn());
+    zoomOut_->setEnabled(plot_.hasDays() && plot_.window().canZoomOut());
+}
+
+QString NightsOverview::barName(const OverviewBar& bar) const {
+    const QString first = utf8(CivilDate::fromDayNumber(bar.firstDay).text());
+    switch (plot_.grouping()) {
+    case Grouping::Day:
+        break;
+    case Grouping::Week:
+        return strings_.load(text::kOverviewWeekOf).arg(first);
+    case Grouping::Month:
+        return first.left(7);
+    }
+    return first;
+}
+
+QString NightsOverview::details() const {
+    const auto chosen = plot_.chosenBar();
+    if (!chosen)
+        return plot_.nights().empty() ? QString() : strings_.load(text::kOverviewNoNights);
+    const OverviewBar& bar = plot_.bars()[*chosen];
+    const PeriodStatistics& s = bar.statistics;
+    QString line = strings_.load(text::kOverviewDetails)
+                       .arg(barName(bar))
+                       .arg(s.nights)
+                       .arg(utf8(hoursMinutesText(s.onPillowSeconds)),
+                            utf8(hoursMinutesText(s.snoringSeconds)), perHourText(s.snoringPerHour),
+                            utf8(hoursMinutesText(s.tasSeconds)),
+                            s.nightsWithFigures > 0 ? utf8(hoursMinutesText(s.tpaSeconds))
+                                                    : QString::fromLatin1(kNoFigure),
+                            percentText(s.meanEffectiveness));
+    const TrendValues& trend = plot_.lines()[*chosen];
+    if (plot_.grouping() == Grouping::Day && (trend.snoringPerHour || trend.effectiveness))
+        line += QStringLiteral("; ") +
+                strings_.load(text::kOverviewDetailsTrend)
+                    .arg(perHourText(trend.snoringPerHour), percentText(trend.effectiveness));
+    const std::size_t night = *plot_.chosenNight();
+    if (bar.positions.size() > 1)
+        line += u'\n' + strings_.load(text::kOverviewDetailsNight)
+                            .arg(plot_.chosenBlock() + 1)
+                            .arg(bar.positions.size())
+                            .arg(QString::fromLatin1(nights_[night].label));
+    if (night < tags_.size() && !tags_[night].isEmpty())
+        line +=
+            u'\n' +
+            strings_.load(text::kOverviewDetailsTags).arg(tags_[night].join(QStringLiteral(", ")));
+    return line;
+}
+
+QString NightsOverview::nightTip(std::size_t index) const {
+    const OverviewNight& night = nights_.at(index);
+    const bool range = !night.figures.startTime.empty() || !night.figures.endTime.empty();
+    QString tip =
+        strings_.load(text::kOverviewNightTip)
+            .arg(QString::fromLatin1(night.label),
+                 range ? QString::fromLatin1(night.figures.startTime) : QStringLiteral("-"),
+                 range ? QString::fromLatin1(night.figures.endTime) : QStringLiteral("-"),
+                 utf8(night.texts.tas), utf8(night.texts.tpa), utf8(night.texts.er));
+    if (night.figures.status != NightStatus::Ok)
+        tip += u'\n' + QString::fromLatin1(nightStatusMessage(night.figures.status));
+    if (index < tags_.size() && !tags_[index].isEmpty())
+        tip +=
+            u'\n' +
+            strings_.load(text::kOverviewDetailsTags).arg(tags_[index].join(QStringLiteral(", ")));
+    return tip;
+}
+
+QString NightsOverview::barTip(std::size_t bar) const {
+    const OverviewBar& b = plot_.bars().at(bar);
+    QStringList parts{barName(b)};
+    for (const std::size_t position : b.positions)
+        parts.append(nightTip(position));
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 void NightsOverview::showProgress(int percent) {
@@ -322,53 +424,6 @@ void NightsOverview::showFinished(OverviewOutcome outcome) {
         break;
     }
     emit finished(outcome);
-}
-
-QString NightsOverview::nightTip(std::size_t index) const {
-    const OverviewNight& night = nights_.at(index);
-    const auto text = [](const std::string& value) { return QString::fromStdString(value); };
-    const bool range = !night.figures.startTime.empty() || !night.figures.endTime.empty();
-    QString tip =
-        strings_.load(text::kOverviewNightTip)
-            .arg(QString::fromLatin1(night.label),
-                 range ? QString::fromLatin1(night.figures.startTime) : QStringLiteral("-"),
-                 range ? QString::fromLatin1(night.figures.endTime) : QStringLiteral("-"),
-                 text(night.texts.tas), text(night.texts.tpa), text(night.texts.er));
-    if (night.figures.status != NightStatus::Ok)
-        tip += u'\n' + QString::fromLatin1(nightStatusMessage(night.figures.status));
-    return tip;
-}
-
-int NightsOverview::nightAt(QPoint viewportPos) const {
-    const QPointF inChart = chart_->mapFromScene(view_->mapToScene(viewportPos));
-    if (shown_ == 0 || !chart_->plotArea().contains(inChart))
-        return -1;
-    const double x = chart_->mapToValue(inChart, points_).x();
-    const long index = std::lround(x);
-    if (index < 0 || index >= static_cast<long>(shown_))
-        return -1;
-    return static_cast<int>(index);
-}
-
-bool NightsOverview::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view_->viewport())
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseMove) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int index = nightAt(mouse->position().toPoint());
-        if (index < 0)
-            QToolTip::hideText();
-        else
-            QToolTip::showText(mouse->globalPosition().toPoint(), nightTip(std::size_t(index)),
-                               view_->viewport());
-    } else if (event->type() == QEvent::MouseButtonDblClick) {
-        const int index = nightAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (index >= 0) {
-            emit nightChosen(index);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace dormivo

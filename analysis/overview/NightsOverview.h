@@ -1,37 +1,40 @@
 #pragma once
 
+#include "analysis/journal/NightKey.h"
+#include "analysis/overview/OverviewPlot.h"
 #include "analysis/overview/OverviewWorker.h"
 
-#include <QHash>
-#include <QList>
-#include <QPointF>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
-class QAreaSeries;
-class QBarSet;
-class QCategoryAxis;
-class QChart;
-class QChartView;
+class QComboBox;
+class QDateEdit;
 class QLabel;
-class QLineSeries;
 class QProgressBar;
 class QPushButton;
-class QScatterSeries;
-class QValueAxis;
+class QToolButton;
 
 namespace dormivo {
 
+class OverviewChartView;
 class StringTable;
 
-// Every night of a recording by date: bars of TAS and TPA, a line of the
-// effectiveness on a second axis, and a hatched mark where a night has no
-// figures. The nights are read in the worker's thread and drawn as they
-// come; hovering a night shows its figures, double-clicking it asks for it
-// on the analysis page.
+// Every night of a recording on a time axis: bars of TAS and TPA by date,
+// week or month, the effectiveness as points, the moving averages of snoring
+// per hour and effectiveness as lines, hatching where a bar has no figures
+// and a mark where the journal tagged a night. A period narrows the nights;
+// zooming and panning narrow the days shown. The chosen bar's figures stand
+// in a line under the chart. The nights are read in the worker's thread and
+// drawn as they come; Enter or a double click asks for the chosen night on
+// the analysis page; Escape or Ctrl+W closes the window.
 class NightsOverview : public QWidget {
     Q_OBJECT
 public:
@@ -43,13 +46,23 @@ public:
     void cancel();
     bool running() const { return running_; }
 
+    // The journal's tags of a night, as the sleeper reads them; none: no tags.
+    using TagSource = std::function<QStringList(const NightKey& night)>;
+    void setTagSource(TagSource source);
+    // Takes the tags afresh (the journal may have changed); the window does
+    // so itself whenever it becomes active.
+    void refreshTags();
+
     // The nights read so far; those that came last may wait a moment to be drawn.
     const std::vector<OverviewNight>& nights() const { return nights_; }
-    // The figures of a night as its tooltip shows them.
+    const OverviewPlot& plot() const { return plot_; }
+    // The figures of a night as the tooltip lists them.
     QString nightTip(std::size_t index) const;
-    // The night under a point of the chart's viewport, -1 for none.
-    int nightAt(QPoint viewportPos) const;
-    QChartView* chartView() const { return view_; }
+    // A bar's tooltip: what it stands for and each of its nights.
+    QString barTip(std::size_t bar) const;
+    // The line under the chart: the chosen bar's figures.
+    QString details() const;
+    OverviewChartView* chart() const { return chart_; }
 
 signals:
     void nightChosen(int index);
@@ -57,53 +70,48 @@ signals:
     void finished(OverviewOutcome outcome);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // A closed overview reads no further.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Hands a call from the worker's thread on to the window's; it is dropped
     // when a newer run has begun meanwhile.
     template <typename Call> void post(Call call);
-    QChart* buildChart();
-    void clearChart();
-    void addNight(const OverviewNight& night);
+    QLayout* buildChoices();
+    void addNight(OverviewNight night);
     // Draws the nights that arrived since the last drawing.
     void showArrived();
-    void showDates();
-    // The line's piece that the next night with figures continues.
-    QLineSeries* lineSegment();
+    void periodChosen();
+    void groupingChosen();
+    void showPlot();
+    void showPeriodDays();
+    QString barName(const OverviewBar& bar) const;
     void showProgress(int percent);
     void showFinished(OverviewOutcome outcome);
 
     const StringTable& strings_;
     QString path_;
     std::vector<OverviewNight> nights_;
+    std::vector<NightKey> keys_;                      // each night's key into the journal
+    std::unordered_map<std::string, int> labelsSeen_; // nights of each label so far
+    std::vector<QStringList> tags_;
+    TagSource tagSource_;
     std::size_t shown_ = 0; // nights drawn so far
     QTimer drawTimer_;
-    QHash<QString, int> dates_; // nights per date, to name a second night of a date apart
-    std::vector<QString> dateNames_;
     bool running_ = false;
-    double maxMinutes_ = 0;
     // Events of a run that was cancelled may still wait in the queue.
     std::atomic<int> run_{0};
+    OverviewPlot plot_;
 
-    QChart* chart_ = nullptr;
-    QChartView* view_ = nullptr;
-    QCategoryAxis* dateAxis_ = nullptr;
-    QValueAxis* timeAxis_ = nullptr;
-    QValueAxis* percentAxis_ = nullptr;
-    QBarSet* tas_ = nullptr;
-    QBarSet* tpa_ = nullptr;
-    QLineSeries* noFiguresEdge_ = nullptr; // the top of the marks of nights without figures
-    QAreaSeries* noFigures_ = nullptr;
-    QScatterSeries* points_ = nullptr;
-    QLineSeries* segment_ = nullptr; // the piece the next night may continue, none after a gap
-    // What the series hold, kept to hand them over whole.
-    QList<QPointF> marks_;
-    QList<QPointF> effectivenessPoints_;
-    QList<QPointF> piece_;
-    std::vector<QLineSeries*> segments_;
+    QComboBox* period_ = nullptr;
+    QDateEdit* from_ = nullptr;
+    QDateEdit* to_ = nullptr;
+    QComboBox* grouping_ = nullptr;
+    QToolButton* zoomIn_ = nullptr;
+    QToolButton* zoomOut_ = nullptr;
+    OverviewChartView* chart_ = nullptr;
+    QLabel* details_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QLabel* status_ = nullptr;

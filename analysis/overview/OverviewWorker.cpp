@@ -12,6 +12,7 @@ OverviewNight overviewNight(std::size_t index, const singlenight& night,
     o.index = index;
     o.label = night.nightLabel;
     o.date = labelDateText(night.nightLabel);
+    o.day = nightDate(night.nightLabel);
     o.figures = figures;
     o.shown = shownFigures(figures.totals);
     o.texts = totalsTexts(figures.totals);

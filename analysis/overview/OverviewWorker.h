@@ -3,11 +3,13 @@
 #include "analysis/NightBuckets.h"
 #include "analysis/NightFigures.h"
 #include "analysis/NightTotals.h"
+#include "analysis/PeriodStatistics.h"
 #include "analysis/RecordingIndex.h"
 
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -18,8 +20,9 @@ namespace dormivo {
 // night's buckets so that a year of nights costs a few kilobytes.
 struct OverviewNight {
     std::size_t index = 0;
-    std::string label; // as the file holds it (Latin-1)
-    std::string date;  // the label's date as written
+    std::string label;            // as the file holds it (Latin-1)
+    std::string date;             // the label's date as written
+    std::optional<CivilDate> day; // none when the label names no day of the calendar
     NightFigures figures;
     // The figures as the page shows them, as numbers and as texts.
     ShownFigures shown;

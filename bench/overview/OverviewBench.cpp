@@ -1,8 +1,11 @@
-// Measures the nights overview on a 1 GiB recording of 126 nights and prints
-// each figure beside its budget:
-//   overview_bench [FOLDER]   (the recording is made there once; default
-//                              /tmp/dormivo-bench, shared with analysis_bench)
-// Each run is a child process of its own, so its peak memory is its own.
+// Measures the nights overview and prints each figure beside its budget:
+//   overview_bench [FOLDER]   (the recordings are made there once; default
+//                              /tmp/dormivo-bench, shared with the other benches)
+// On the 1 GiB year (126 nights) and on three years of nights (3 GB, 1620
+// nights), each without a night index (a fresh, empty cache folder every
+// run) and with a current one: the reader alone, and the window offscreen
+// until every night is drawn. Each run is a child process of its own, so its
+// peak memory is its own.
 #include "analysis/overview/NightsOverview.h"
 #include "analysis/overview/OverviewWorker.h"
 #include "bench/analysis/RecordingGenerator.h"
@@ -26,15 +29,18 @@ namespace {
 
 using namespace dormivo;
 using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
 
 constexpr int kRuns = 5;
-constexpr double kCompleteBudget = 1.5;
+constexpr double kNoIndexRatioBudget = 1.2;
+constexpr double kIndexedBudgetMs = 300;
+constexpr double kStallBudgetMs = 50;
 constexpr double kMemoryBudgetMiB = 150;
 
 // What a child process measured, sent back through a pipe.
 struct Figures {
     double firstNightMs = 0; // from the start to the first night's figures (shown)
-    double completeMs = 0;   // from the start to the end of the run
+    double completeMs = 0;   // from the start to every night read (and drawn)
     double cpuMs = 0;        // user and system time of the child
     double longestStallMs = 0;
     std::size_t nights = 0;
@@ -68,9 +74,9 @@ Figures workerRun(const std::string& path) {
     return f;
 }
 
-// The window offscreen: the nights count once the window holds them, and a
-// timer that should fire every 5 ms shows how long the window's thread was
-// ever kept from answering.
+// The window offscreen: the run ends once the window holds every night and
+// has drawn them, and a timer that should fire every 5 ms shows how long the
+// window's thread was ever kept from answering.
 Figures windowRun(const std::string& path) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The offscreen platform's notes would bury the figures.
@@ -100,20 +106,25 @@ Figures windowRun(const std::string& path) {
         if (f.firstNightMs == 0 && !overview.nights().empty())
             f.firstNightMs = msSince(start);
     }
+    overview.repaint();
     f.completeMs = msSince(start);
-    f.nights = overview.nights().size();
+    f.longestStallMs = std::max(f.longestStallMs, msSince(lastBeat) - beat.interval());
+    f.nights = overview.plot().nights().size();
     f.ok = f.nights > 0;
     return f;
 }
 
 // Runs `measure` in a child process; its figures, cpu time and peak memory.
-template <typename Measure> Figures inChild(Measure measure, long& peakKiB) {
+// A child without an index reads with a cache folder of its own, empty.
+template <typename Measure>
+Figures inChild(Measure measure, const std::string& cacheFolder, long& peakKiB) {
     int fds[2];
     if (pipe(fds) != 0)
         return {};
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
+        setenv("XDG_CACHE_HOME", cacheFolder.c_str(), 1);
         const Figures f = measure();
         const ssize_t written = write(fds[1], &f, sizeof f);
         _exit(written == sizeof f ? 0 : 1);
@@ -146,11 +157,15 @@ struct Summary {
     bool ok = true;
 };
 
-template <typename Measure> Summary measure(Measure run) {
+// Runs of one kind; without an index each run starts from an empty cache.
+template <typename Measure>
+Summary measure(Measure run, const fs::path& cacheFolder, bool indexed) {
     Summary s;
     std::vector<double> first, complete, cpu;
     for (int i = 0; i < kRuns; ++i) {
-        const Figures f = inChild(run, s.peakKiB);
+        if (!indexed)
+            fs::remove_all(cacheFolder);
+        const Figures f = inChild(run, cacheFolder.string(), s.peakKiB);
         s.ok = s.ok && f.ok;
         first.push_back(f.firstNightMs);
         complete.push_back(f.completeMs);
@@ -168,39 +183,62 @@ const char* verdict(bool met) {
     return met ? "met" : "MISSED";
 }
 
-} // namespace
+void print(const char* name, const Summary& s, const char* budget, bool met) {
+    std::printf("  %-30s first %7.1f ms   all %8.1f ms (cpu %7.1f ms)   %-18s %s\n"
+                "  %-30s peak %6.1f MiB (budget %.0f MiB %s)",
+                name, s.firstNightMs, s.completeMs, s.cpuMs, budget, verdict(met), "",
+                s.peakKiB / 1024.0, kMemoryBudgetMiB,
+                verdict(s.peakKiB / 1024.0 < kMemoryBudgetMiB));
+    if (s.longestStallMs > 0)
+        std::printf("   longest unanswered %5.1f ms (budget %.0f ms) %s", s.longestStallMs,
+                    kStallBudgetMs, verdict(s.longestStallMs <= kStallBudgetMs));
+    std::printf("\n");
+}
 
-int main(int argc, char** argv) {
-    const std::filesystem::path folder = argc > 1 ? argv[1] : "/tmp/dormivo-bench";
-    const std::string path = bench::yearRecording(folder.string(), "overview_bench");
-    if (path.empty())
-        return 2;
-    long warmKiB = 0;
-    inChild([&] { return workerRun(path); }, warmKiB); // brings the file into the cache
-
-    const Summary worker = measure([&] { return workerRun(path); });
-    const Summary window = measure([&] { return windowRun(path); });
-    if (!worker.ok || !window.ok) {
-        std::fprintf(stderr, "overview_bench: a run failed\n");
-        return 2;
+bool benchRecording(const std::string& path, const fs::path& cacheFolder) {
+    long unused = 0;
+    // The first run brings the file into the page cache.
+    inChild([&] { return workerRun(path); }, cacheFolder.string(), unused);
+    const Summary readerCold = measure([&] { return workerRun(path); }, cacheFolder, false);
+    const Summary windowCold = measure([&] { return windowRun(path); }, cacheFolder, false);
+    inChild([&] { return workerRun(path); }, cacheFolder.string(), unused); // makes the index
+    const Summary readerIndexed = measure([&] { return workerRun(path); }, cacheFolder, true);
+    const Summary windowIndexed = measure([&] { return windowRun(path); }, cacheFolder, true);
+    if (!readerCold.ok || !windowCold.ok || !readerIndexed.ok || !windowIndexed.ok) {
+        std::fprintf(stderr, "overview_bench: a run of %s failed\n", path.c_str());
+        return false;
     }
     double load[3] = {};
     getloadavg(load, 3);
-    std::printf("recording %s: %.2f GiB, %zu nights; median of %d runs, file in the cache\n"
-                "load average %.2f on %ld processors; wall time decides, cpu time in brackets\n\n",
-                path.c_str(), static_cast<double>(std::filesystem::file_size(path)) / (1 << 30),
-                window.nights, kRuns, load[0], sysconf(_SC_NPROCESSORS_ONLN));
-    const double mib = 1024.0;
-    for (const auto& [name, s] : {std::pair{"worker alone (no display)", worker},
-                                  std::pair{"overview window (offscreen)", window}}) {
-        std::printf("%s\n"
-                    "  first night                %8.1f ms\n"
-                    "  all nights                 %8.3f s   (cpu %.3f s)   budget %.1f s   %s\n"
-                    "  peak resident memory       %8.1f MiB                budget %.0f MiB  %s\n",
-                    name, s.firstNightMs, s.completeMs / 1e3, s.cpuMs / 1e3, kCompleteBudget,
-                    verdict(s.completeMs / 1e3 < kCompleteBudget), s.peakKiB / mib,
-                    kMemoryBudgetMiB, verdict(s.peakKiB / mib < kMemoryBudgetMiB));
-    }
-    std::printf("  longest the window could not answer %5.1f ms\n", window.longestStallMs);
-    return 0;
+    std::printf("%s: %.2f GiB, %zu nights; median of %d runs, file in the page cache, "
+                "load average %.2f on %ld processors\n",
+                path.c_str(), static_cast<double>(fs::file_size(path)) / (1 << 30),
+                windowIndexed.nights, kRuns, load[0], sysconf(_SC_NPROCESSORS_ONLN));
+    const double ratio = windowCold.completeMs / readerCold.completeMs;
+    char ratioBudget[64];
+    std::snprintf(ratioBudget, sizeof ratioBudget, "%.2fx, budget %.1fx", ratio,
+                  kNoIndexRatioBudget);
+    std::printf(" without an index\n");
+    print("reader alone", readerCold, "", true);
+    print("window, all nights drawn", windowCold, ratioBudget, ratio <= kNoIndexRatioBudget);
+    std::printf(" with a current index\n");
+    print("reader alone", readerIndexed, "", true);
+    print("window, all nights drawn", windowIndexed, "budget 300 ms",
+          windowIndexed.completeMs <= kIndexedBudgetMs);
+    std::printf("\n");
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const fs::path folder = argc > 1 ? argv[1] : "/tmp/dormivo-bench";
+    const std::string year = bench::yearRecording(folder.string(), "overview_bench");
+    const std::string threeYears = bench::threeYearsRecording(folder.string(), "overview_bench");
+    if (year.empty() || threeYears.empty())
+        return 2;
+    const fs::path cacheFolder = folder / "overview-cache";
+    const bool ok = benchRecording(year, cacheFolder) && benchRecording(threeYears, cacheFolder);
+    fs::remove_all(cacheFolder);
+    return ok ? 0 : 2;
 }

@@ -675,5 +675,290 @@ What you typed is kept; press OK again once the journal can be written.</extraco
         <extracomment>Free software under GPL-3.0-or-later</extracomment>
         <translation>自由软件，按 GPL-3.0-or-later 授权</translation>
     </message>
+    <message>
+        <source>700</source>
+        <extracomment>&amp;Period:</extracomment>
+        <translation>时间段(&amp;P):</translation>
+    </message>
+    <message>
+        <source>701</source>
+        <extracomment>Last 30 days</extracomment>
+        <translation>最近 30 天</translation>
+    </message>
+    <message>
+        <source>702</source>
+        <extracomment>Last 90 days</extracomment>
+        <translation>最近 90 天</translation>
+    </message>
+    <message>
+        <source>703</source>
+        <extracomment>Last 365 days</extracomment>
+        <translation>最近 365 天</translation>
+    </message>
+    <message>
+        <source>704</source>
+        <extracomment>All nights</extracomment>
+        <translation>全部夜晚</translation>
+    </message>
+    <message>
+        <source>705</source>
+        <extracomment>Chosen dates</extracomment>
+        <translation>选定日期</translation>
+    </message>
+    <message>
+        <source>706</source>
+        <extracomment>&amp;From:</extracomment>
+        <translation>从(&amp;F):</translation>
+    </message>
+    <message>
+        <source>707</source>
+        <extracomment>&amp;To:</extracomment>
+        <translation>到(&amp;T):</translation>
+    </message>
+    <message>
+        <source>708</source>
+        <extracomment>&amp;Bars:</extracomment>
+        <translation>柱形(&amp;B):</translation>
+    </message>
+    <message>
+        <source>709</source>
+        <extracomment>Per night</extracomment>
+        <translation>每晚</translation>
+    </message>
+    <message>
+        <source>710</source>
+        <extracomment>Per week</extracomment>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>711</source>
+        <extracomment>Per month</extracomment>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>712</source>
+        <extracomment>Snoring per hour on the pillow, 7-night average (min/h)</extracomment>
+        <translation>枕上每小时打鼾，7 晚平均（分钟/小时）</translation>
+    </message>
+    <message>
+        <source>713</source>
+        <extracomment>Effectiveness, 7-night average (%)</extracomment>
+        <translation>有效率，7 晚平均（%）</translation>
+    </message>
+    <message>
+        <source>714</source>
+        <extracomment>Snoring per hour on the pillow (min/h)</extracomment>
+        <translation>枕上每小时打鼾（分钟/小时）</translation>
+    </message>
+    <message>
+        <source>715</source>
+        <extracomment>Journal tags</extracomment>
+        <translation>日志标签</translation>
+    </message>
+    <message>
+        <source>716</source>
+        <extracomment>min</extracomment>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>717</source>
+        <extracomment>% | min/h</extracomment>
+        <translation>% | 分钟/小时</translation>
+    </message>
+    <message>
+        <source>718</source>
+        <extracomment>%1: %2 night(s); on the pillow %3; snoring %4 (%5 min/h); TAS %6; TPA %7; effectiveness %8</extracomment>
+        <translation>%1：%2 晚；枕上 %3；打鼾 %4（%5 分钟/小时）；TAS %6；TPA %7；有效率 %8</translation>
+    </message>
+    <message>
+        <source>719</source>
+        <extracomment>7-night average: %1 min/h, effectiveness %2</extracomment>
+        <translation>7 晚平均：%1 分钟/小时，有效率 %2</translation>
+    </message>
+    <message>
+        <source>720</source>
+        <extracomment>Tags: %1</extracomment>
+        <translation>标签：%1</translation>
+    </message>
+    <message>
+        <source>721</source>
+        <extracomment>Night %1 of %2: %3</extracomment>
+        <translation>第 %1 晚，共 %2 晚：%3</translation>
+    </message>
+    <message>
+        <source>722</source>
+        <extracomment>No night lies in this period.</extracomment>
+        <translation>此时间段内没有夜晚。</translation>
+    </message>
+    <message>
+        <source>723</source>
+        <extracomment>Week of %1</extracomment>
+        <translation>%1 起的一周</translation>
+    </message>
+    <message>
+        <source>724</source>
+        <extracomment>Left and right choose a night, up and down a night of the same bar, Enter opens it on the analysis page; + and - zoom, the wheel zooms, dragging pans.</extracomment>
+        <translation>左右键选择夜晚，上下键选择同一柱形中的夜晚，回车键在分析页面打开该夜晚；+ 和 - 缩放，滚轮缩放，拖动平移。</translation>
+    </message>
+    <message>
+        <source>725</source>
+        <extracomment>Zoom &amp;in</extracomment>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>726</source>
+        <extracomment>Zoom &amp;out</extracomment>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>727</source>
+        <extracomment>Effectiveness, mean (%)</extracomment>
+        <translation>有效率，平均值（%）</translation>
+    </message>
+    <message>
+        <source>730</source>
+        <extracomment>Export &amp;report...</extracomment>
+        <translation>导出报告(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>731</source>
+        <extracomment>Export &amp;CSV...</extracomment>
+        <translation>导出 CSV(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>732</source>
+        <extracomment>Export report</extracomment>
+        <translation>导出报告</translation>
+    </message>
+    <message>
+        <source>734</source>
+        <extracomment>Add each &amp;night's page as Print prints it</extracomment>
+        <translation>附加每晚的打印页(&amp;N)</translation>
+    </message>
+    <message>
+        <source>735</source>
+        <extracomment>PDF files (*.pdf)</extracomment>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>736</source>
+        <extracomment>CSV files (*.csv)</extracomment>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>737</source>
+        <extracomment>%1 could not be written: %2</extracomment>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>738</source>
+        <extracomment>Writing the report: page %1...</extracomment>
+        <translation>正在写入报告：第 %1 页...</translation>
+    </message>
+    <message>
+        <source>739</source>
+        <extracomment>Written: %1</extracomment>
+        <translation>已写入：%1</translation>
+    </message>
+    <message>
+        <source>745</source>
+        <extracomment>Nights report</extracomment>
+        <translation>夜晚报告</translation>
+    </message>
+    <message>
+        <source>746</source>
+        <extracomment>Recording:</extracomment>
+        <translation>记录文件：</translation>
+    </message>
+    <message>
+        <source>747</source>
+        <extracomment>Remark:</extracomment>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>748</source>
+        <extracomment>Period:</extracomment>
+        <translation>时间段：</translation>
+    </message>
+    <message>
+        <source>749</source>
+        <extracomment>%1 to %2</extracomment>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>750</source>
+        <extracomment>Printed:</extracomment>
+        <translation>打印日期：</translation>
+    </message>
+    <message>
+        <source>751</source>
+        <extracomment>Statistics of the period</extracomment>
+        <translation>时间段统计</translation>
+    </message>
+    <message>
+        <source>752</source>
+        <extracomment>The nights of the period</extracomment>
+        <translation>时间段内的夜晚</translation>
+    </message>
+    <message>
+        <source>753</source>
+        <extracomment>Every night of the period</extracomment>
+        <translation>时间段内每晚</translation>
+    </message>
+    <message>
+        <source>754</source>
+        <extracomment>Night</extracomment>
+        <translation>夜晚</translation>
+    </message>
+    <message>
+        <source>755</source>
+        <extracomment>On the pillow</extracomment>
+        <translation>枕上时间</translation>
+    </message>
+    <message>
+        <source>756</source>
+        <extracomment>Snoring</extracomment>
+        <translation>打鼾</translation>
+    </message>
+    <message>
+        <source>757</source>
+        <extracomment>min/h</extracomment>
+        <translation>分钟/小时</translation>
+    </message>
+    <message>
+        <source>758</source>
+        <extracomment>TAS</extracomment>
+        <translation>TAS</translation>
+    </message>
+    <message>
+        <source>759</source>
+        <extracomment>TPA</extracomment>
+        <translation>TPA</translation>
+    </message>
+    <message>
+        <source>760</source>
+        <extracomment>Effectiveness</extracomment>
+        <translation>有效率</translation>
+    </message>
+    <message>
+        <source>761</source>
+        <extracomment>NA because</extracomment>
+        <translation>NA 原因</translation>
+    </message>
+    <message>
+        <source>762</source>
+        <extracomment>Journal tags</extracomment>
+        <translation>日志标签</translation>
+    </message>
+    <message>
+        <source>763</source>
+        <extracomment>Page %1 of %2</extracomment>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>764</source>
+        <extracomment>%1 night(s) on %2 date(s)</extracomment>
+        <translation>%2 天中的 %1 晚</translation>
+    </message>
 </context>
 </TS>

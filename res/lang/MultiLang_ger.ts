@@ -675,5 +675,290 @@ Das Eingegebene bleibt erhalten; drücken Sie erneut OK, sobald das Tagebuch ges
         <extracomment>Free software under GPL-3.0-or-later</extracomment>
         <translation>Freie Software unter der GPL-3.0-or-later</translation>
     </message>
+    <message>
+        <source>700</source>
+        <extracomment>&amp;Period:</extracomment>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>701</source>
+        <extracomment>Last 30 days</extracomment>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>702</source>
+        <extracomment>Last 90 days</extracomment>
+        <translation>Letzte 90 Tage</translation>
+    </message>
+    <message>
+        <source>703</source>
+        <extracomment>Last 365 days</extracomment>
+        <translation>Letzte 365 Tage</translation>
+    </message>
+    <message>
+        <source>704</source>
+        <extracomment>All nights</extracomment>
+        <translation>Alle Nächte</translation>
+    </message>
+    <message>
+        <source>705</source>
+        <extracomment>Chosen dates</extracomment>
+        <translation>Gewählte Tage</translation>
+    </message>
+    <message>
+        <source>706</source>
+        <extracomment>&amp;From:</extracomment>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>707</source>
+        <extracomment>&amp;To:</extracomment>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>708</source>
+        <extracomment>&amp;Bars:</extracomment>
+        <translation>B&amp;alken:</translation>
+    </message>
+    <message>
+        <source>709</source>
+        <extracomment>Per night</extracomment>
+        <translation>Je Nacht</translation>
+    </message>
+    <message>
+        <source>710</source>
+        <extracomment>Per week</extracomment>
+        <translation>Je Woche</translation>
+    </message>
+    <message>
+        <source>711</source>
+        <extracomment>Per month</extracomment>
+        <translation>Je Monat</translation>
+    </message>
+    <message>
+        <source>712</source>
+        <extracomment>Snoring per hour on the pillow, 7-night average (min/h)</extracomment>
+        <translation>Schnarchen je Stunde auf dem Kissen, Mittel über 7 Nächte (min/h)</translation>
+    </message>
+    <message>
+        <source>713</source>
+        <extracomment>Effectiveness, 7-night average (%)</extracomment>
+        <translation>Wirksamkeit, Mittel über 7 Nächte (%)</translation>
+    </message>
+    <message>
+        <source>714</source>
+        <extracomment>Snoring per hour on the pillow (min/h)</extracomment>
+        <translation>Schnarchen je Stunde auf dem Kissen (min/h)</translation>
+    </message>
+    <message>
+        <source>715</source>
+        <extracomment>Journal tags</extracomment>
+        <translation>Tagebuch-Stichwörter</translation>
+    </message>
+    <message>
+        <source>716</source>
+        <extracomment>min</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>717</source>
+        <extracomment>% | min/h</extracomment>
+        <translation>% | min/h</translation>
+    </message>
+    <message>
+        <source>718</source>
+        <extracomment>%1: %2 night(s); on the pillow %3; snoring %4 (%5 min/h); TAS %6; TPA %7; effectiveness %8</extracomment>
+        <translation>%1: %2 Nacht/Nächte; auf dem Kissen %3; Schnarchen %4 (%5 min/h); TAS %6; TPA %7; Wirksamkeit %8</translation>
+    </message>
+    <message>
+        <source>719</source>
+        <extracomment>7-night average: %1 min/h, effectiveness %2</extracomment>
+        <translation>Mittel über 7 Nächte: %1 min/h, Wirksamkeit %2</translation>
+    </message>
+    <message>
+        <source>720</source>
+        <extracomment>Tags: %1</extracomment>
+        <translation>Stichwörter: %1</translation>
+    </message>
+    <message>
+        <source>721</source>
+        <extracomment>Night %1 of %2: %3</extracomment>
+        <translation>Nacht %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>722</source>
+        <extracomment>No night lies in this period.</extracomment>
+        <translation>In diesem Zeitraum liegt keine Nacht.</translation>
+    </message>
+    <message>
+        <source>723</source>
+        <extracomment>Week of %1</extracomment>
+        <translation>Woche ab %1</translation>
+    </message>
+    <message>
+        <source>724</source>
+        <extracomment>Left and right choose a night, up and down a night of the same bar, Enter opens it on the analysis page; + and - zoom, the wheel zooms, dragging pans.</extracomment>
+        <translation>Links und rechts wählen eine Nacht, auf und ab eine Nacht desselben Balkens, die Eingabetaste öffnet sie auf der Analyseseite; + und - zoomen, das Mausrad zoomt, Ziehen verschiebt.</translation>
+    </message>
+    <message>
+        <source>725</source>
+        <extracomment>Zoom &amp;in</extracomment>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>726</source>
+        <extracomment>Zoom &amp;out</extracomment>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>727</source>
+        <extracomment>Effectiveness, mean (%)</extracomment>
+        <translation>Wirksamkeit, Mittelwert (%)</translation>
+    </message>
+    <message>
+        <source>730</source>
+        <extracomment>Export &amp;report...</extracomment>
+        <translation>&amp;Bericht exportieren...</translation>
+    </message>
+    <message>
+        <source>731</source>
+        <extracomment>Export &amp;CSV...</extracomment>
+        <translation>&amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>732</source>
+        <extracomment>Export report</extracomment>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>734</source>
+        <extracomment>Add each &amp;night's page as Print prints it</extracomment>
+        <translation>Die Seite jeder &amp;Nacht anfügen, wie Drucken sie druckt</translation>
+    </message>
+    <message>
+        <source>735</source>
+        <extracomment>PDF files (*.pdf)</extracomment>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>736</source>
+        <extracomment>CSV files (*.csv)</extracomment>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>737</source>
+        <extracomment>%1 could not be written: %2</extracomment>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>738</source>
+        <extracomment>Writing the report: page %1...</extracomment>
+        <translation>Bericht wird geschrieben: Seite %1...</translation>
+    </message>
+    <message>
+        <source>739</source>
+        <extracomment>Written: %1</extracomment>
+        <translation>Geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>745</source>
+        <extracomment>Nights report</extracomment>
+        <translation>Bericht der Nächte</translation>
+    </message>
+    <message>
+        <source>746</source>
+        <extracomment>Recording:</extracomment>
+        <translation>Aufnahme:</translation>
+    </message>
+    <message>
+        <source>747</source>
+        <extracomment>Remark:</extracomment>
+        <translation>Anmerkung:</translation>
+    </message>
+    <message>
+        <source>748</source>
+        <extracomment>Period:</extracomment>
+        <translation>Zeitraum:</translation>
+    </message>
+    <message>
+        <source>749</source>
+        <extracomment>%1 to %2</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>750</source>
+        <extracomment>Printed:</extracomment>
+        <translation>Gedruckt:</translation>
+    </message>
+    <message>
+        <source>751</source>
+        <extracomment>Statistics of the period</extracomment>
+        <translation>Statistik des Zeitraums</translation>
+    </message>
+    <message>
+        <source>752</source>
+        <extracomment>The nights of the period</extracomment>
+        <translation>Die Nächte des Zeitraums</translation>
+    </message>
+    <message>
+        <source>753</source>
+        <extracomment>Every night of the period</extracomment>
+        <translation>Jede Nacht des Zeitraums</translation>
+    </message>
+    <message>
+        <source>754</source>
+        <extracomment>Night</extracomment>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>755</source>
+        <extracomment>On the pillow</extracomment>
+        <translation>Auf dem Kissen</translation>
+    </message>
+    <message>
+        <source>756</source>
+        <extracomment>Snoring</extracomment>
+        <translation>Schnarchen</translation>
+    </message>
+    <message>
+        <source>757</source>
+        <extracomment>min/h</extracomment>
+        <translation>min/h</translation>
+    </message>
+    <message>
+        <source>758</source>
+        <extracomment>TAS</extracomment>
+        <translation>TAS</translation>
+    </message>
+    <message>
+        <source>759</source>
+        <extracomment>TPA</extracomment>
+        <translation>TPA</translation>
+    </message>
+    <message>
+        <source>760</source>
+        <extracomment>Effectiveness</extracomment>
+        <translation>Wirksamkeit</translation>
+    </message>
+    <message>
+        <source>761</source>
+        <extracomment>NA because</extracomment>
+        <translation>NA, weil</translation>
+    </message>
+    <message>
+        <source>762</source>
+        <extracomment>Journal tags</extracomment>
+        <translation>Tagebuch-Stichwörter</translation>
+    </message>
+    <message>
+        <source>763</source>
+        <extracomment>Page %1 of %2</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>764</source>
+        <extracomment>%1 night(s) on %2 date(s)</extracomment>
+        <translation>%1 Nacht/Nächte an %2 Tag(en)</translation>
+    </message>
 </context>
 </TS>

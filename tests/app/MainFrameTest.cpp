@@ -1,6 +1,7 @@
 // The analysis screen's window offscreen: its fixed layout, its looks and
 // the status bar, beside a chart that draws nothing.
 #include "analysis/overview/NightsOverview.h"
+#include "analysis/overview/OverviewChartView.h"
 #include "analysis/ui/CUnderFormView.h"
 #include "app/CDormivoApp.h"
 #include "app/CMainFrame.h"
@@ -25,6 +26,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -200,8 +202,14 @@ TEST(MainFrame, TheNightsOverviewShowsTheRecordingAndOpensANightOnThePage) {
 
     auto* nights = frame.findChild<QComboBox*>(QStringLiteral("ctl812"));
     ASSERT_EQ(nights->currentIndex(), 1) << "the page shows the last night first";
-    emit overview->nightChosen(0);
+    overview->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(overview));
+    QTest::keyClick(overview->chart(), Qt::Key_Home);
+    QTest::keyClick(overview->chart(), Qt::Key_Return);
     EXPECT_EQ(nights->currentIndex(), 0);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&frame)) << "the night opened comes to the front";
+    // A window manager keeps a window above the one it is transient for.
+    EXPECT_EQ(overview->windowHandle()->transientParent(), nullptr);
 
     frame.hideWindow();
     EXPECT_FALSE(overview->isVisible()) << "the overview leaves with the analysis screen";
