@@ -8,6 +8,7 @@
 #include "app/CDormivoApp.h"
 #include "app/CMySplitterWnd.h"
 #include "app/CNewFormView.h"
+#include "app/ExportCommands.h"
 #include "app/NightCompanions.h"
 #include "charts/NightChartView.h"
 #include "layout/AxisPaneGeometry.h"
@@ -92,6 +93,10 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
     setCentralWidget(outerSplitter_);
     companions_ =
         new NightCompanions(app_.strings(), messages_, *page_, this, [this] { spreadLook(); });
+    exports_ = new ExportCommands(app_.strings(), messages_, this,
+                                  [this] { return app_.currentRecordingPath(); });
+    connect(exports_, &ExportCommands::written, this,
+            [this](const QString& note) { statusBar()->showMessage(note, kNoteMilliseconds); });
 
     buildMenu();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
@@ -131,6 +136,8 @@ void CMainFrame::buildMenu() {
     add(text::kPrintCommand, "actionPrint", [this] { chart_->filePrint(); });
     add(text::kPrintPreviewCommand, "actionPrintPreview", [this] { chart_->filePrintPreview(); });
     add(text::kPrintSetupCommand, "actionPrintSetup", [this] { chart_->filePrintSetup(); });
+    file->addSeparator();
+    add(text::kExportCsvCommand, "actionExportCsv", [this] { exports_->exportCsv(); });
     file->addSeparator();
     add(text::kExitCommand, "actionExit", [this] { close(); });
     buildViewMenu();

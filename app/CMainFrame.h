@@ -20,6 +20,7 @@ class CDormivoApp;
 class CMySplitterWnd;
 class CNewFormView;
 class CUnderFormView;
+class ExportCommands;
 class NightCompanions;
 class NightsOverview;
 class PageMessages;
@@ -57,6 +58,8 @@ public:
     NightsOverview* nightsOverview() const { return overview_.get(); }
     // The night's events window and journal.
     NightCompanions& companions() const { return *companions_; }
+    // File > Export CSV... and Export report...
+    ExportCommands& exports() const { return *exports_; }
 
 signals:
     // The window closed: the program ends.
@@ -99,6 +102,7 @@ private:
     // keeps a child above its parent, so the night it opened would stay behind it.
     std::unique_ptr<NightsOverview> overview_;
     NightCompanions* companions_ = nullptr;
+    ExportCommands* exports_ = nullptr;
     // The status bar's own message, shown again when the chart's readout ends.
     QLabel* recordingStatus_ = nullptr;
 };

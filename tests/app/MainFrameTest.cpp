@@ -7,12 +7,14 @@
 #include "app/CMainFrame.h"
 #include "app/CMySplitterWnd.h"
 #include "app/CNewFormView.h"
+#include "app/ExportCommands.h"
 #include "charts/NightChartView.h"
 #include "layout/AxisPaneGeometry.h"
 #include "layout/ChartRows.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "tests/analysis/ReportRun.h"
 #include "tests/support/RecordedMessages.h"
 #include "ui/Looks.h"
 
@@ -213,6 +215,36 @@ TEST(MainFrame, TheNightsOverviewShowsTheRecordingAndOpensANightOnThePage) {
 
     frame.hideWindow();
     EXPECT_FALSE(overview->isVisible()) << "the overview leaves with the analysis screen";
+}
+
+TEST(MainFrame, ExportCsvWritesTheTableOfNightsAsTheReportDoes) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1024, 600));
+    QString suggested;
+    QString chosen = rig.dir.filePath("nights.csv");
+    frame.exports().setFileChooser([&](const QString& path, const QString&) {
+        suggested = path;
+        return chosen;
+    });
+    auto* entry = frame.findChild<QAction*>(QStringLiteral("actionExportCsv"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(suggested, rig.dir.filePath("night.csv")) << "beside the recording, under its name";
+    QFile written(chosen);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const std::string report =
+        runReportCollecting({"--format", "csv", rig.dir.filePath("night.gnf").toStdString()}).out;
+    EXPECT_EQ(written.readAll().toStdString(), report);
+    EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("nights.csv")));
+    EXPECT_TRUE(rig.messages.shown.empty());
+
+    chosen = rig.dir.filePath("missing/nights.csv");
+    entry->trigger();
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_TRUE(
+        rig.messages.shown[0].text.startsWith(chosen + QStringLiteral(" could not be written")))
+        << rig.messages.shown[0].text.toStdString();
 }
 
 TEST(Looks, EachNamedLookIsDistinct) {

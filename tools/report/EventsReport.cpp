@@ -2,10 +2,10 @@
 
 #include "analysis/AnalysisFlow.h"
 #include "analysis/NightEvents.h"
+#include "analysis/TextEncoding.h"
 #include "tools/report/PictureNight.h"
 #include "tools/report/Report.h"
 #include "tools/report/ReportOptions.h"
-#include "tools/report/TextEncoding.h"
 
 #include <algorithm>
 #include <string>

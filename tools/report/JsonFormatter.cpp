@@ -1,7 +1,7 @@
 #include "analysis/NightSummary.h"
+#include "analysis/TextEncoding.h"
 #include "tools/report/ReportFormatter.h"
 #include "tools/report/ReportOptions.h"
-#include "tools/report/TextEncoding.h"
 
 #include <cstdio>
 #include <string>

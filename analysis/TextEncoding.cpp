@@ -1,4 +1,4 @@
-#include "tools/report/TextEncoding.h"
+#include "analysis/TextEncoding.h"
 
 #include <cstdio>
 
