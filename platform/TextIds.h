@@ -111,6 +111,41 @@ inline constexpr TextId kOverviewCancel{579, 16};
 inline constexpr TextId kCutCommand{560, 32};
 inline constexpr TextId kCopyCommand{561, 32};
 inline constexpr TextId kPasteCommand{562, 32};
+// Statistics across nights
+inline constexpr TextId kStatisticsCommand{600, 48};
+inline constexpr TextId kStatisticsTitle{601, 96};
+// The periods, in the order of PeriodKind up to All.
+inline constexpr TextId kPeriodTitles[] = {{602, 32}, {603, 32}, {604, 32},
+                                           {605, 32}, {606, 32}, {607, 32}};
+inline constexpr TextId kStatisticsFrom{608, 16};
+inline constexpr TextId kStatisticsTo{609, 16};
+inline constexpr TextId kStatisticsCopy{610, 24};
+inline constexpr TextId kNightsFigure{611, 64};
+inline constexpr TextId kDatesFigure{612, 64};
+inline constexpr TextId kNightsWithFiguresFigure{613, 64};
+inline constexpr TextId kOnPillowFigure{614, 64};
+inline constexpr TextId kOnPillowPerDateFigure{615, 64};
+inline constexpr TextId kSnoringFigure{616, 64};
+inline constexpr TextId kSnoringPerHourFigure{617, 64};
+inline constexpr TextId kMeanEffectivenessFigure{618, 64};
+inline constexpr TextId kMedianEffectivenessFigure{619, 64};
+inline constexpr TextId kLongestSnoringRunFigure{620, 64};
+inline constexpr TextId kZoneShareFigure{621, 96};
+inline constexpr TextId kZoneSnoringPerHourFigure{622, 96};
+// The head zones in the order of HeadZone (right, centre, left): as a row
+// names them, and within a sentence.
+inline constexpr TextId kZoneNames[] = {{623, 32}, {624, 32}, {625, 32}};
+inline constexpr TextId kZoneNamesInLine[] = {{626, 32}, {627, 32}, {628, 32}};
+inline constexpr TextId kPerHour{629, 32};
+inline constexpr TextId kNightsBehind{630, 32};
+inline constexpr TextId kTagSnoringWith{631, 128};
+inline constexpr TextId kTagSnoringWithout{632, 128};
+inline constexpr TextId kTagEffectivenessWith{633, 128};
+inline constexpr TextId kTagEffectivenessWithout{634, 128};
+inline constexpr TextId kReadingZones{635, 256};
+inline constexpr TextId kReadingTag{636, 256};
+inline constexpr TextId kReadingNothingStandsOut{637, 128};
+inline constexpr TextId kReadingNoNight{638, 128};
 // Events of a night and the sleep journal
 inline constexpr TextId kNightEventsCommand{640, 48};
 inline constexpr TextId kJournalCommand{641, 48};
@@ -149,13 +184,7 @@ inline constexpr TextId kJournalNotWritten{677, 320};
 // Months and years at a glance: the overview's choices and lines, the
 // period report and the exports
 inline constexpr TextId kOverviewPeriodLabel{700, 24};
-inline constexpr TextId kOverviewLast30Days{701, 32};
-inline constexpr TextId kOverviewLast90Days{702, 32};
-inline constexpr TextId kOverviewLast365Days{703, 32};
-inline constexpr TextId kOverviewAllNights{704, 32};
 inline constexpr TextId kOverviewChosenDates{705, 32};
-inline constexpr TextId kOverviewFrom{706, 16};
-inline constexpr TextId kOverviewTo{707, 16};
 inline constexpr TextId kOverviewBarsLabel{708, 24};
 inline constexpr TextId kOverviewPerNight{709, 24};
 inline constexpr TextId kOverviewPerWeek{710, 24};
@@ -200,9 +229,7 @@ inline constexpr TextId kReportSnoringColumn{756, 24};
 inline constexpr TextId kReportPerHourColumn{757, 32};
 inline constexpr TextId kReportTasColumn{758, 16};
 inline constexpr TextId kReportTpaColumn{759, 16};
-inline constexpr TextId kReportEffectivenessColumn{760, 32};
 inline constexpr TextId kReportNoteColumn{761, 24};
-inline constexpr TextId kReportTagsColumn{762, 32};
 inline constexpr TextId kReportPage{763, 32};
 inline constexpr TextId kReportNightsCount{764, 48};
 // The name of the look with this command id (205 to 210, 215 to 219).

@@ -1,6 +1,6 @@
 #include "analysis/overview/NightsOverview.h"
 
-#include "analysis/DurationText.h"
+#include "analysis/FigureTexts.h"
 #include "analysis/overview/OverviewChartView.h"
 #include "platform/FixedTexts.h"
 #include "platform/StringTable.h"
@@ -48,14 +48,6 @@ int localeFirstWeekday() {
 
 QString utf8(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QString percentText(const std::optional<double>& value) {
-    return value ? QStringLiteral("%1%").arg(*value, 0, 'f', 0) : QString::fromLatin1(kNoFigure);
-}
-
-QString perHourText(const std::optional<double>& value) {
-    return value ? QString::number(*value, 'f', 1) : QString::fromLatin1(kNoFigure);
 }
 
 } // namespace
@@ -137,10 +129,10 @@ QLayout* NightsOverview::buildChoices() {
     };
     period_ = new QComboBox(this);
     period_->setObjectName(QStringLiteral("overviewPeriod"));
-    for (const TextId name :
-         {text::kOverviewLast30Days, text::kOverviewLast90Days, text::kOverviewLast365Days,
-          text::kOverviewAllNights, text::kOverviewChosenDates})
-        period_->addItem(strings_.load(name));
+    for (const PeriodKind kind : kPeriods)
+        period_->addItem(strings_.load(kind == PeriodKind::Chosen
+                                           ? text::kOverviewChosenDates
+                                           : text::kPeriodTitles[static_cast<int>(kind)]));
     period_->setCurrentIndex(3);
     const auto dateEdit = [this](const char* name) {
         auto* edit = new QDateEdit(this);
@@ -181,9 +173,9 @@ QLayout* NightsOverview::buildChoices() {
     auto* row = new QHBoxLayout;
     row->addWidget(label(text::kOverviewPeriodLabel, period_));
     row->addWidget(period_);
-    row->addWidget(label(text::kOverviewFrom, from_));
+    row->addWidget(label(text::kStatisticsFrom, from_));
     row->addWidget(from_);
-    row->addWidget(label(text::kOverviewTo, to_));
+    row->addWidget(label(text::kStatisticsTo, to_));
     row->addWidget(to_);
     row->addSpacing(16);
     row->addWidget(label(text::kOverviewBarsLabel, grouping_));
@@ -345,22 +337,24 @@ QString NightsOverview::details() const {
     const auto chosen = plot_.chosenBar();
     if (!chosen)
         return plot_.nights().empty() ? QString() : strings_.load(text::kOverviewNoNights);
+    const TextLoader load = [this](TextId id) { return strings_.load(id).toStdString(); };
     const OverviewBar& bar = plot_.bars()[*chosen];
     const PeriodStatistics& s = bar.statistics;
-    QString line = strings_.load(text::kOverviewDetails)
-                       .arg(barName(bar))
-                       .arg(s.nights)
-                       .arg(utf8(hoursMinutesText(s.onPillowSeconds)),
-                            utf8(hoursMinutesText(s.snoringSeconds)), perHourText(s.snoringPerHour),
-                            utf8(hoursMinutesText(s.tasSeconds)),
-                            s.nightsWithFigures > 0 ? utf8(hoursMinutesText(s.tpaSeconds))
-                                                    : QString::fromLatin1(kNoFigure),
-                            percentText(s.meanEffectiveness));
+    QString line =
+        strings_.load(text::kOverviewDetails)
+            .arg(barName(bar))
+            .arg(s.nights)
+            .arg(utf8(hoursMinutesText(s.onPillowSeconds)),
+                 utf8(hoursMinutesText(s.snoringSeconds)),
+                 utf8(perHourText(s.snoringPerHour, load)), utf8(hoursMinutesText(s.tasSeconds)),
+                 s.nightsWithFigures > 0 ? utf8(hoursMinutesText(s.tpaSeconds))
+                                         : QString::fromLatin1(kNoFigure),
+                 utf8(percentText(s.meanEffectiveness)));
     const TrendValues& trend = plot_.lines()[*chosen];
     if (plot_.grouping() == Grouping::Day && (trend.snoringPerHour || trend.effectiveness))
-        line += QStringLiteral("; ") +
-                strings_.load(text::kOverviewDetailsTrend)
-                    .arg(perHourText(trend.snoringPerHour), percentText(trend.effectiveness));
+        line += QStringLiteral("; ") + strings_.load(text::kOverviewDetailsTrend)
+                                           .arg(utf8(perHourText(trend.snoringPerHour, load)),
+                                                utf8(percentText(trend.effectiveness)));
     const std::size_t night = *plot_.chosenNight();
     if (bar.positions.size() > 1)
         line += u'\n' + strings_.load(text::kOverviewDetailsNight)
