@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 
 namespace dormivo {
 
@@ -167,8 +168,11 @@ void CUnderFormView::LoadRecordingFile() {
         emit recordingLoaded(path, 0);
         return;
     }
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(flow_.nights().size()));
     for (const singlenight& night : flow_.nights())
-        nightSelector_->addItem(QString::fromLatin1(night.nightLabel));
+        labels.append(QString::fromLatin1(night.nightLabel));
+    nightSelector_->addItems(labels);
     emit recordingLoaded(path, static_cast<int>(flow_.nights().size()));
     nightSelector_->setCurrentIndex(nightSelector_->count() - 1);
     OnNightChosen();
