@@ -1,12 +1,13 @@
 // Whole recording bytes in; nights, buckets, marks and totals out. The text in
 // memory, a night read on its own in small pieces and all nights read in one
 // streamed pass must agree, and nothing may read outside the input.
+#include "analysis/FileBytes.h"
 #include "analysis/LineFeeder.h"
-#include "analysis/NightList.h"
 #include "analysis/NightIndex.h"
+#include "analysis/NightList.h"
 #include "analysis/NightMarks.h"
-#include "analysis/NightStatistics.h"
 #include "analysis/NightParser.h"
+#include "analysis/NightStatistics.h"
 #include "analysis/NightStream.h"
 #include "analysis/NightTotals.h"
 #include "analysis/SampleDating.h"
@@ -100,11 +101,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 void decodeAsIndex(std::string_view bytes) {
     std::string index = "DORMIVO-NIGHT-INDEX\n";
     index += bytes;
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : index) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
-    }
+    const std::uint64_t hash = fnv1a(index);
     index.append(reinterpret_cast<const char*>(&hash), sizeof hash);
     if (const auto decoded = decodeNightIndex(index)) {
         check(decoded->nights.size() == decoded->figures.size());
