@@ -126,7 +126,7 @@ TEST_F(ChartView, AChosenRangeFillsTheWidthWithBothMarkersInView) {
         showPlaced(night, false, true);
         const int w = view->clientWidth();
         EXPECT_EQ(view->canvasWidth(), *rangeCanvasWidth(w, c.rangeStart, c.rangeEnd));
-        EXPECT_EQ(scrollWidth(*view), std::max(13000, view->canvasWidth()));
+        EXPECT_EQ(scrollWidth(*view), std::max(w, view->canvasWidth()));
         EXPECT_EQ(view->scrollPosition().x(), rangeScrollX(view->canvasWidth(), c.rangeStart));
         const auto columns = markerColumns();
         ASSERT_FALSE(columns.empty());

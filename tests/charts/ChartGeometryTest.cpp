@@ -158,12 +158,26 @@ TEST(CanvasRule, RefreshOfTheAnalysis) {
     }
 }
 
-TEST(CanvasRule, ScrollExtentFollowsTheCanvas) {
-    EXPECT_EQ(scrollExtent(1268), 13000);
-    EXPECT_EQ(scrollExtent(152440), 152440);
-    EXPECT_EQ(clampedScrollX(-3000, -12260, 1270), 0);
-    EXPECT_EQ(clampedScrollX(20000, 13000, 1270), 13000 - 1270);
-    EXPECT_EQ(clampedScrollX(89000, 152440, 1270), 89000);
+// Scrolling ends where the canvas ends: no empty band after the night's last
+// position, however narrow the canvas.
+TEST(CanvasRule, ScrollExtentEndsAtTheCanvas) {
+    const struct {
+        const char* name;
+        int canvasWidth;
+        int extent;
+        int scrollX;
+        int clamped;
+    } cases[] = {
+        {"whole night", 1268, 1268, 500, 0},
+        {"a range of most of the night", 1582, 1582, 20000, 1582 - 1270},
+        {"the canvas of the initial update", 13000, 13000, 20000, 13000 - 1270},
+        {"a short range widens the canvas", 152440, 152440, 89000, 89000},
+        {"backwards", -12260, 0, -3000, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(scrollExtent(c.canvasWidth), c.extent) << c.name;
+        EXPECT_EQ(clampedScrollX(c.scrollX, c.canvasWidth, 1270), c.clamped) << c.name;
+    }
 }
 
 TEST(ScreenChart, ChartClientSizeOfAScreen) {
