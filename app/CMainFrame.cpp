@@ -67,6 +67,7 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
     chart_ = makeChart(innerSplitter_);
     innerSplitter_->addWidget(axisPane_);
     innerSplitter_->addWidget(chart_->widget());
+    axisPane_->setChartClient(chart_->clientArea());
     innerSplitter_->setStretchFactor(1, 1);
 
     WindowSizeClass pageClass;

@@ -47,6 +47,8 @@ CDormivoView::CDormivoView(const StringTable& strings, QWidget* parent)
       rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport())) {
     setObjectName(QStringLiteral("CDormivoView"));
     viewport()->setMouseTracking(true);
+    // The bar stays when the whole night fits, so the rows keep their place.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     updateScrollArea();
 }
 

@@ -62,6 +62,7 @@ public:
 
     // NightChartView
     QWidget* widget() override { return this; }
+    QWidget* clientArea() override { return viewport(); }
     int clientWidth() const override;
     void showChart(const ChartRequest& request) override;
     void clearNight() override;

@@ -6,6 +6,8 @@
 #include "app/CMainFrame.h"
 #include "app/CMySplitterWnd.h"
 #include "app/CNewFormView.h"
+#include "charts/CDormivoView.h"
+#include "charts/ChartStyle.h"
 #include "charts/NightChartView.h"
 #include "layout/AxisPaneGeometry.h"
 #include "layout/ChartRows.h"
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace dormivo::test {
 namespace {
@@ -73,6 +76,14 @@ struct FrameRig {
             frame_ = std::make_unique<CMainFrame>(
                 app, messages, [this](QWidget* parent) { return new BlankChart(parent, pointer); });
         }
+        return *frame_;
+    }
+
+    // The window with the night chart the program shows.
+    CMainFrame& frameWithChart() {
+        frame_ = std::make_unique<CMainFrame>(app, messages, [this](QWidget* parent) {
+            return new CDormivoView(app.strings(), parent);
+        });
         return *frame_;
     }
 
@@ -133,6 +144,39 @@ TEST(MainFrame, TheChartReadoutStandsInTheStatusBarUntilThePointerLeavesAndADrag
     rig.pointer->rangeDragged(5, 0);
     EXPECT_EQ(start->currentIndex(), 0);
     EXPECT_EQ(end->currentIndex(), 1);
+}
+
+// The chart draws a short tick, three pixels thick, left of its vertical axis
+// at each row but the two band separators (below its axis's arrowhead, and
+// right of the row numbers); the pane beside it must draw its tick on the
+// middle one of those pixel rows.
+TEST(MainFrame, TheAxisPaneMarksTheRowsWhereTheChartDrawsThem) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frameWithChart();
+    frame.showSized(QSize(1360, 768));
+    const QImage shot = frame.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QWidget* client = frame.findChild<CDormivoView*>()->viewport();
+    const QPoint chartAt = client->mapTo(&frame, QPoint(18, 14));
+    const CNewFormView* pane = frame.axisPane();
+    const int paneX = pane->mapTo(&frame, QPoint(pane->width() - 1, 0)).x();
+    const int end = chartAt.y() + client->height() - 14;
+    std::vector<int> ticks;
+    int run = 0;
+    for (int y = chartAt.y(); y <= end; ++y) {
+        if (y < end && shot.pixel(chartAt.x(), y) == chartColour::kAxis) {
+            ++run;
+            continue;
+        }
+        if (run == 3)
+            ticks.push_back(y - 2);
+        run = 0;
+    }
+    ASSERT_EQ(ticks.size(), 24u);
+    for (const int y : ticks) {
+        EXPECT_LT(qGray(shot.pixel(paneX, y)), 110) << "no tick of the pane at " << y;
+        EXPECT_GT(qGray(shot.pixel(paneX, y - 2)), 110) << y;
+        EXPECT_GT(qGray(shot.pixel(paneX, y + 2)), 110) << y;
+    }
 }
 
 TEST(MainFrame, SplitterBarsNeitherMoveNorChangeThePointer) {
