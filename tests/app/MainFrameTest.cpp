@@ -122,6 +122,22 @@ TEST(MainFrame, FixedPanesUnderTheTitleAndTheRecordingInTheStatusBar) {
     EXPECT_EQ(frame.minimumSize(), frame.maximumSize()) << "no resizing border";
 }
 
+// The offscreen screen is 800 x 600: a size class larger than it shrinks to
+// its free area, a smaller one stays whole inside, centred.
+TEST(MainFrame, TheWholeWindowLiesWithinTheScreensFreeArea) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    const QRect available = frame.screen()->availableGeometry();
+    frame.showSized(QSize(1360, 900));
+    EXPECT_TRUE(available.contains(frame.frameGeometry())) << "larger than the screen";
+    EXPECT_EQ(frame.frameGeometry().size(), available.size());
+    EXPECT_GE(frame.page()->height(), 134) << "the page keeps its room";
+    frame.hideWindow();
+    frame.showSized(QSize(640, 480));
+    EXPECT_EQ(frame.size(), QSize(640, 480));
+    EXPECT_EQ(frame.frameGeometry().center(), available.center());
+}
+
 TEST(MainFrame, TheChartReadoutStandsInTheStatusBarUntilThePointerLeavesAndADragChoosesTheRange) {
     FrameRig rig;
     CMainFrame& frame = rig.frame();
