@@ -27,6 +27,7 @@
 #include <QRubberBand>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -249,7 +250,18 @@ void CDormivoView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // What the context menu's Copy offers.
+    if (event->matches(QKeySequence::Copy)) {
+        copyChart();
+        event->accept();
+        return;
+    }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+// The chart scrolls only across, so the wheel moves it along the night.
+void CDormivoView::wheelEvent(QWheelEvent* event) {
+    QCoreApplication::sendEvent(horizontalScrollBar(), event);
 }
 
 void CDormivoView::endDrag() {

@@ -21,7 +21,9 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -264,6 +266,41 @@ TEST_F(ChartView, ContextMenuCopiesTheChartAsShown) {
         for (int x = 0; x < copied.width(); ++x)
             head += copied.pixel(x, y) == chartColour::kHead;
     EXPECT_GT(head, 100);
+}
+
+// Ctrl+C on the chart does what the context menu's Copy offers.
+TEST_F(ChartView, CtrlCCopiesTheChartAsShown) {
+    const NightBuckets night = test::nightOf({0, 0, 0, 0}, {"fff", "fff", "fff", "fff"}, 0, 0);
+    showPlaced(night, false, true);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied, view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// The chart scrolls only across: the wheel moves it along the night, down
+// (towards the user) to later buckets.
+TEST_F(ChartView, TheWheelScrollsAlongTheNight) {
+    const NightBuckets night =
+        test::nightOf(std::vector<int>(1000, 0), std::vector<std::string>(1000, "1"), 300, 420);
+    showPlaced(night, false, true);
+    const struct {
+        const char* name;
+        QPoint angle;
+        int direction;
+    } cases[] = {{"down", {0, -120}, 1}, {"up", {0, 120}, -1}, {"sideways", {-120, 0}, 1}};
+    for (const auto& c : cases) {
+        const int before = view->scrollPosition().x();
+        const QPointF at(100, 100);
+        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), {}, c.angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+        const int moved = view->scrollPosition().x() - before;
+        EXPECT_GT(moved * c.direction, 0) << c.name;
+        EXPECT_EQ(view->scrollPosition().y(), 0) << c.name;
+    }
 }
 
 TEST(ChartViewMenu, LabelsFollowTheLanguageLibrary) {
