@@ -220,6 +220,12 @@ TEST_F(ChartPrinting, PrintsOneLandscapePageWithTheFooterThroughTheDialog) {
     EXPECT_EQ(text.count(QChar('\f')), 1) << "one page";
 }
 
+// Print Setup is the first a user may open: it shows the page landscape.
+TEST_F(ChartPrinting, ThePrinterIsLandscapeBeforeTheFirstPrint) {
+    CDormivoView fresh(strings);
+    EXPECT_EQ(fresh.printer().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
 TEST_F(ChartPrinting, ACancelledDialogPrintsNothing) {
     whenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
     view->filePrint();

@@ -12,7 +12,8 @@ const char* const kReportUsage =
     "                      [--format text|json|csv] FILE\n"
     "       dormivo-report --chart OUT.png|OUT.svg [--night N] [--range START:END]\n"
     "                      [--size WxH] [--whole] FILE\n"
-    "       dormivo-report --page OUT.pdf [--night N] [--range START:END] [--screen WxH] FILE\n"
+    "       dormivo-report --page OUT.pdf [--night N] [--range START:END] [--screen WxH]\n"
+    "                      [--paper a4|letter] FILE\n"
     "  --list            one row per night (index, label, byte offset), nights not read\n"
     "  --night N         only the night N (0-based, in file order); a picture\n"
     "                    shows the last night unless told\n"
@@ -25,6 +26,7 @@ const char* const kReportUsage =
     "  --whole           the whole night across the chart, with the range's markers\n"
     "  --page OUT.pdf    the page Print prints for the night, as PDF\n"
     "  --screen WxH      the screen the page is printed from (default 1366x768)\n"
+    "  --paper P         the page's paper: a4 (default) or letter\n"
     "  --help, --version this text, the program's version\n"
     "FILE is a recording file, or - for standard input.\n";
 
@@ -79,8 +81,8 @@ bool checkCombination(const ReportOptions& options, std::string& error) {
         error = "--size and --whole go with --chart";
         return false;
     }
-    if (options.pagePath.empty() && options.screen) {
-        error = "--screen goes with --page";
+    if (options.pagePath.empty() && (options.screen || options.paper)) {
+        error = "--screen and --paper go with --page";
         return false;
     }
     return true;
@@ -114,7 +116,7 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
         }
         const bool takesValue = name == "--night" || name == "--range" || name == "--format" ||
                                 name == "--chart" || name == "--size" || name == "--page" ||
-                                name == "--screen";
+                                name == "--screen" || name == "--paper";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = std::string(name) + " needs a value";
@@ -181,6 +183,15 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.screen = screen;
+        } else if (name == "--paper") {
+            if (*value == "a4") {
+                options.paper = Paper::A4;
+            } else if (*value == "letter") {
+                options.paper = Paper::Letter;
+            } else {
+                error = "--paper is a4 or letter";
+                return std::nullopt;
+            }
         } else if (name == "--whole") {
             options.whole = true;
         } else if (name == "--format") {
