@@ -8,6 +8,7 @@
 #include "charts/NightPage.h"
 #include "charts/NightPrinter.h"
 #include "charts/PrintedPage.h"
+#include "charts/ReadoutText.h"
 #include "layout/CanvasRule.h"
 #include "platform/StringTable.h"
 #include "platform/Version.h"
@@ -191,7 +192,7 @@ void CDormivoView::reportBucketAt(int viewX) {
     if (!pointer_)
         return;
     if (onPlot && night_.bucketCount > 0)
-        pointer_->bucketHovered(QString::fromStdString(bucketReadout(night_, bucket)));
+        pointer_->bucketHovered(readoutText(strings_, readBucket(night_, bucket)));
     else
         pointer_->hoverLeft();
 }

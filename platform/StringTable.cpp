@@ -114,6 +114,39 @@ constexpr Entry kEnglish[] = {
     {577, "Nights read: %1..."},
     {578, "Cancelled; nights read: %1"},
     {579, "Cancel"},
+    {780, "Night chart"},
+    // %1 the night, %2 and %3 the range, %4 TAS, %5 TPA, %6 effectiveness.
+    {781, "Night %1, range %2 to %3: total actual snoring time %4, total pillow "
+          "action time %5, effectiveness %6"},
+    {782, "The .gnf file recordings are appended to; Data Analysis reads it"},
+    {783, "Opens a dialog to choose the recording file"},
+    // %1 the recording file.
+    {784, "No longer found, removed from the recent files: %1"},
+    // %1 the bucket's number.
+    {830, "Bucket %1: empty, past the end of the night"},
+    // %1 the bucket's time label, %2 its number.
+    {831, "%1  Bucket %2: pillow link lost, no data"},
+    // %1 the bucket's time label, %2 its number, %3 the level, %4 the set cells, %5 the action.
+    {832, "%1  Bucket %2: snoring level %3, sensor cells %4, pillow action %5"},
+    {833, "none"},
+    {834, "USB connection lamp"},
+    {835, "Grey: the pillow is not connected"},
+    {836, "Green: the pillow is connected and sends data"},
+    {837, "Yellow: waiting for the scheduled START Time"},
+    // %1 the cell's number, 0 to 11.
+    {838, "Sensor cell %1"},
+    {839, "The head rests on this cell"},
+    {840, "Free"},
+    // %1 the row's caption.
+    {841, "Snoring level row: %1"},
+    {842, "Reached by the snoring level"},
+    {843, "Not reached"},
+    {844, "Pillow action picture"},
+    {845, "The head at rest"},
+    {846, "The pillow acts, seen from behind"},
+    {847, "The pillow acts, seen from the side"},
+    {848, "Recording file"},
+    {849, "Choose the recording file"},
 };
 
 constexpr const char* kContext = "MultiLang";

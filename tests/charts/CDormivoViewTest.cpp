@@ -1,7 +1,9 @@
 #include "charts/CDormivoView.h"
 #include "analysis/AnalysisFlow.h"
+#include "charts/BucketReadout.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ChartStyle.h"
+#include "charts/ReadoutText.h"
 #include "layout/CanvasRule.h"
 #include "platform/StringTable.h"
 #include "tests/charts/ChartNights.h"
@@ -306,6 +308,40 @@ TEST_F(ChartView, TheWheelScrollsAlongTheNight) {
         const int moved = view->scrollPosition().x() - before;
         EXPECT_GT(moved * c.direction, 0) << c.name;
         EXPECT_EQ(view->scrollPosition().y(), 0) << c.name;
+    }
+}
+
+// The readout speaks the language of the string table, and a time label
+// from a damaged file is shown as it is, not taken for a placeholder.
+TEST(ChartReadout, SpeaksTheLanguageOfTheLibrary) {
+    const BucketReading sample{BucketReading::Kind::Sample, 35, "[22:17:30]", 3, {4, 5, 6}, 1};
+    const BucketReading noCells{BucketReading::Kind::Sample, 2, "[%2:%1]", 0, {}, 0};
+    const BucketReading lost{BucketReading::Kind::LinkLost, 7, "[22:20:00]", 0, {}, 0};
+    const BucketReading past{BucketReading::Kind::PastTheEnd, 1199, "", 0, {}, 0};
+    const struct {
+        const char* library;
+        const BucketReading& reading;
+        const char* text;
+    } cases[] = {
+        {nullptr, sample,
+         "[22:17:30]  Bucket 35: snoring level 3, sensor cells 4 5 6, pillow action 1"},
+        {nullptr, noCells,
+         "[%2:%1]  Bucket 2: snoring level 0, sensor cells none, pillow action 0"},
+        {nullptr, lost, "[22:20:00]  Bucket 7: pillow link lost, no data"},
+        {nullptr, past, "Bucket 1199: empty, past the end of the night"},
+        {"MultiLang_ger.qm", sample,
+         "[22:17:30]  Abschnitt 35: Schnarchstufe 3, Sensorfelder 4 5 6, Kissenaktion 1"},
+        {"MultiLang_ger.qm", noCells,
+         "[%2:%1]  Abschnitt 2: Schnarchstufe 0, Sensorfelder keine, Kissenaktion 0"},
+        {"MultiLang_chn.qm", lost, "[22:20:00]  时段 7：枕头连接中断，无数据"},
+        {"MultiLang_chn.qm", past, "时段 1199：空，已超出夜晚结束"},
+    };
+    for (const auto& c : cases) {
+        StringTable strings;
+        if (c.library) {
+            ASSERT_TRUE(strings.loadLibrary(QString::fromLatin1(c.library)));
+        }
+        EXPECT_EQ(readoutText(strings, c.reading), QString::fromUtf8(c.text));
     }
 }
 

@@ -31,7 +31,7 @@ TEST(StringTable, LanguageLibrariesAreCompleteAndTranslated) {
     for (const char* name : {"MultiLang_chn.qm", "MultiLang_ger.qm"}) {
         StringTable table;
         ASSERT_TRUE(table.loadLibrary(QString::fromLatin1(name))) << name;
-        for (int id = 100; id <= 548; ++id) {
+        for (int id = 100; id <= 999; ++id) {
             if (!StringTable::builtin(id))
                 continue;
             EXPECT_FALSE(table.load(TextId{id, 256}).isEmpty()) << name << " lacks " << id;
@@ -40,6 +40,23 @@ TEST(StringTable, LanguageLibrariesAreCompleteAndTranslated) {
     StringTable chinese;
     ASSERT_TRUE(chinese.loadLibrary(QStringLiteral("MultiLang_chn.qm")));
     EXPECT_EQ(chinese.load(text::kStart), QString::fromUtf8("开始"));
+}
+
+// The page, its printed footer, the overview and the chart's description
+// call the figure by one Chinese word.
+TEST(StringTable, ChineseCallsEffectivenessByOneWord) {
+    StringTable chinese;
+    ASSERT_TRUE(chinese.loadLibrary(QStringLiteral("MultiLang_chn.qm")));
+    int texts = 0;
+    for (int id = 100; id <= 999; ++id) {
+        const char* english = StringTable::builtin(id);
+        if (!english || !QString::fromUtf8(english).contains(QLatin1String("ffectiveness"),
+                                                             Qt::CaseInsensitive))
+            continue;
+        ++texts;
+        EXPECT_TRUE(chinese.load(TextId{id, 256}).contains(QString::fromUtf8("有效率"))) << id;
+    }
+    EXPECT_GE(texts, 4) << "541, 574, 576, 781";
 }
 
 TEST(StringTable, MissingLibraryLeavesTheBuiltinTable) {
