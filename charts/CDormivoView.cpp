@@ -48,6 +48,7 @@ CDormivoView::CDormivoView(const StringTable& strings, QWidget* parent)
       printer_(new NightPrinter([this](QPrinter& printer) { printPage(printer); }, this)),
       rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport())) {
     setObjectName(QStringLiteral("CDormivoView"));
+    setAccessibleName(strings_.load(text::kChartName));
     viewport()->setMouseTracking(true);
     // The bar stays when the whole night fits, so the rows keep their place.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -80,6 +81,7 @@ void CDormivoView::SetChartSeries(int bucketCount,
 
 void CDormivoView::clearNight() {
     night_.bucketCount = 0;
+    setAccessibleDescription(QString());
     viewport()->update();
 }
 
@@ -88,6 +90,14 @@ void CDormivoView::showChart(const ChartRequest& request) {
     SetChartSeries(night.bucketCount, night.snoreLevels, request.rangeStart, request.rangeEnd,
                    night.sensorMaskTexts, night.actionStates, night.timeLabels);
     footerTexts_ = dormivo::footerTexts(request.texts);
+    // What a screen reader says of the chart: the night, its range and the
+    // range's figures, as the printed footer gives them.
+    const PrintedPage footer{captions_, footerTexts_, QString(), QSize()};
+    const auto said = [&](FooterText line) { return footerLineText(footer, line); };
+    setAccessibleDescription(strings_.load(text::kChartDescription)
+                                 .arg(said(FooterText::Night), said(FooterText::Start),
+                                      said(FooterText::End), said(FooterText::Tas),
+                                      said(FooterText::Tpa), said(FooterText::Er)));
     setCanvasWidth(request.canvasWidth);
     if (request.scrollX)
         ScrollToPosition({*request.scrollX, 1});

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -223,6 +225,19 @@ TEST_F(ChartPrinting, PrintsOneLandscapePageWithTheFooterThroughTheDialog) {
 }
 
 // Print Setup is the first a user may open: it shows the page landscape.
+// A screen reader names the chart and tells its night, range and totals.
+TEST_F(ChartPrinting, AScreenReaderHearsTheNightTheRangeAndItsTotals) {
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(view.get());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Night chart"));
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              QStringLiteral("Night [2013-05-07 22:00:00], range [22:10:00] to [00:20:00]: total "
+                             "actual snoring time 360s, total pillow action time 540s, "
+                             "effectiveness 33%"));
+    view->clearNight();
+    EXPECT_TRUE(chart->text(QAccessible::Description).isEmpty()) << "no night, nothing to tell";
+}
+
 TEST_F(ChartPrinting, ThePrinterIsLandscapeBeforeTheFirstPrint) {
     CDormivoView fresh(strings);
     EXPECT_EQ(fresh.printer().pageLayout().orientation(), QPageLayout::Landscape);
