@@ -1,5 +1,6 @@
 #include "app/CDormivoApp.h"
 
+#include "app/RecentFiles.h"
 #include "platform/Clock.h"
 #include "platform/FixedTexts.h"
 #include "platform/LanguageChoice.h"
@@ -12,6 +13,7 @@
 #include "recording/ui/CRecordCtlDlg.h"
 #include "recording/ui/MonitoringContext.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -117,6 +119,7 @@ bool CDormivoApp::RunMonitoringPage(bool atStartup) {
     if (analysis_)
         analysis_->showSized(ChooseWindowSize());
     currentRecordingPath_ = visit.recordingFileName;
+    recordingOpened(currentRecordingPath_);
     return true;
 }
 
@@ -128,6 +131,24 @@ bool CDormivoApp::BackToMonitoring() {
     if (analysis_)
         analysis_->closeWindow();
     return false;
+}
+
+void CDormivoApp::recordingOpened(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return;
+    settings_.setRecentFiles(withOpened(settings_.recentFiles(), path));
+    settings_.sync();
+}
+
+QStringList CDormivoApp::recentRecordings(QStringList& gone) {
+    const RecentCheck check = checkRecent(
+        settings_.recentFiles(), [](const QString& path) { return QFileInfo::exists(path); });
+    gone = check.gone;
+    if (!gone.isEmpty()) {
+        settings_.setRecentFiles(check.kept);
+        settings_.sync();
+    }
+    return check.kept;
 }
 
 QSize CDormivoApp::ChooseWindowSize() {

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QSplitterHandle>
@@ -193,6 +194,81 @@ TEST(MainFrame, TheAxisPaneMarksTheRowsWhereTheChartDrawsThem) {
         EXPECT_GT(qGray(shot.pixel(paneX, y - 2)), 110) << y;
         EXPECT_GT(qGray(shot.pixel(paneX, y + 2)), 110) << y;
     }
+}
+
+// The recordings File > Open..., Data Analysis or the command line opened,
+// as the File menu lists them between Print Setup and Exit.
+QStringList recentEntries(QMenu* file) {
+    emit file->aboutToShow();
+    QStringList entries;
+    bool inRecent = false;
+    for (QAction* action : file->actions()) {
+        if (action->objectName() == QStringLiteral("actionPrintSetup"))
+            inRecent = true;
+        else if (action->objectName() == QStringLiteral("actionExit"))
+            break;
+        else if (inRecent && !action->isSeparator())
+            entries << action->text();
+    }
+    return entries;
+}
+
+TEST(MainFrame, TheFileMenuListsTheLastFourRecordingsNumberedAboveExit) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1024, 600));
+    auto* file = frame.findChild<QMenu*>(QStringLiteral("menu128"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(recentEntries(file).isEmpty());
+    EXPECT_TRUE(file->actions().at(file->actions().size() - 2)->isSeparator());
+    for (const char* name : {"a.gnf", "b.gnf", "c.gnf", "d.gnf", "e.gnf"}) {
+        ASSERT_TRUE(QFile::copy(rig.dir.filePath("night.gnf"), rig.dir.filePath(name)));
+        rig.app.recordingOpened(rig.dir.filePath(name));
+    }
+    const QStringList entries = recentEntries(file);
+    ASSERT_EQ(entries.size(), 4);
+    const char* expected[] = {"&1 ", "e.gnf", "&2 ", "d.gnf", "&3 ", "c.gnf", "&4 ", "b.gnf"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(entries[i].startsWith(QLatin1String(expected[2 * i]))) << i;
+        EXPECT_TRUE(entries[i].endsWith(QLatin1String(expected[2 * i + 1]))) << i;
+    }
+    EXPECT_EQ(file->actions().last()->objectName(), QStringLiteral("actionExit"));
+
+    // Choosing one opens it on the page, and it heads the list.
+    file->findChild<QAction*>(QStringLiteral("actionRecentFile3"))->trigger();
+    EXPECT_EQ(rig.app.currentRecordingPath(), rig.dir.filePath("c.gnf"));
+    EXPECT_TRUE(recordingStatus(frame).contains(QStringLiteral("c.gnf - nights: 2")));
+    EXPECT_TRUE(recentEntries(file).first().endsWith(QLatin1String("c.gnf")));
+}
+
+TEST(MainFrame, ARecentFileNoLongerFoundIsDroppedWithANoteInTheStatusBar) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1024, 600));
+    auto* file = frame.findChild<QMenu*>(QStringLiteral("menu128"));
+    for (const char* name : {"gone.gnf", "kept.gnf"}) {
+        ASSERT_TRUE(QFile::copy(rig.dir.filePath("night.gnf"), rig.dir.filePath(name)));
+        rig.app.recordingOpened(rig.dir.filePath(name));
+    }
+    ASSERT_TRUE(QFile::remove(rig.dir.filePath("gone.gnf")));
+    const QStringList entries = recentEntries(file);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(entries[0].endsWith(QLatin1String("kept.gnf")));
+    // Told once the menu has closed, where its status tips cannot wipe it out.
+    emit file->aboutToHide();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.statusBar()->currentMessage().startsWith(QLatin1String("No longer found")));
+    EXPECT_TRUE(frame.statusBar()->currentMessage().endsWith(QLatin1String("gone.gnf")));
+    EXPECT_EQ(SettingsStore(rig.dir.filePath("Dormivo.conf")).recentFiles(),
+              QStringList{rig.dir.filePath("kept.gnf")});
+
+    // Gone between the menu's opening and the choice: told, nothing opened.
+    frame.statusBar()->clearMessage();
+    ASSERT_TRUE(QFile::remove(rig.dir.filePath("kept.gnf")));
+    file->findChild<QAction*>(QStringLiteral("actionRecentFile1"))->trigger();
+    EXPECT_TRUE(frame.statusBar()->currentMessage().endsWith(QLatin1String("kept.gnf")));
+    EXPECT_EQ(rig.app.currentRecordingPath(), rig.dir.filePath("night.gnf"));
+    EXPECT_TRUE(recentEntries(file).isEmpty());
 }
 
 TEST(MainFrame, SplitterBarsNeitherMoveNorChangeThePointer) {
