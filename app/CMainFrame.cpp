@@ -6,7 +6,7 @@
 #include "app/CDormivoApp.h"
 #include "app/CMySplitterWnd.h"
 #include "app/CNewFormView.h"
-#include "app/RecentFiles.h"
+#include "app/RecentFilesMenu.h"
 #include "charts/NightChartView.h"
 #include "layout/AxisPaneGeometry.h"
 #include "layout/ChartRows.h"
@@ -45,9 +45,6 @@ QSize screenSize(const QWidget& window) {
 constexpr int kAxisPaneWidth = 80;
 // The analysis page's controls reach 130 pixels down (the version line).
 constexpr int kPageHeight = 134;
-// How long a note stands in the status bar before the recording's name
-// shows again.
-constexpr int kNoteMillis = 15000;
 
 } // namespace
 
@@ -112,7 +109,6 @@ void CMainFrame::buildMenu() {
     const StringTable& strings = app_.strings();
     QMenu* file = menuBar()->addMenu(strings.load(text::kFileMenu));
     file->setObjectName(QStringLiteral("menu128"));
-    fileMenu_ = file;
     const auto add = [&](TextId label, const char* name, std::function<void()> slot) {
         // The label carries its shortcut after a tab, as menu resources do.
         const QStringList parts = strings.load(label).split(u'\t');
@@ -129,13 +125,11 @@ void CMainFrame::buildMenu() {
     add(text::kPrintPreviewCommand, "actionPrintPreview", [this] { chart_->filePrintPreview(); });
     add(text::kPrintSetupCommand, "actionPrintSetup", [this] { chart_->filePrintSetup(); });
     file->addSeparator();
-    recentEnd_ = file->addSeparator();
-    recentEnd_->setVisible(false);
+    QAction* recentEnd = file->addSeparator();
     add(text::kExitCommand, "actionExit", [this] { close(); });
-    connect(file, &QMenu::aboutToShow, this, &CMainFrame::listRecentFiles);
-    connect(file, &QMenu::aboutToHide, this, [this] {
-        QMetaObject::invokeMethod(this, &CMainFrame::showGoneNote, Qt::QueuedConnection);
-    });
+    new RecentFilesMenu(
+        app_, *file, *recentEnd, *statusBar(),
+        [this](const QString& path) { openRecordingFile(path); }, this);
     buildViewMenu();
     buildHelpMenu();
 }
@@ -238,44 +232,6 @@ void CMainFrame::openRecordingFile(const QString& path) {
     app_.setCurrentRecordingPath(QDir::toNativeSeparators(path));
     app_.recordingOpened(path);
     page_->LoadRecordingFile();
-}
-
-void CMainFrame::listRecentFiles() {
-    qDeleteAll(recentActions_);
-    recentActions_.clear();
-    QStringList gone;
-    const QStringList recent = app_.recentRecordings(gone);
-    if (!gone.isEmpty())
-        goneNote_ = app_.strings().load(text::kRecentFileGone).arg(gone.join(QStringLiteral(", ")));
-    for (int i = 0; i < recent.size(); ++i) {
-        auto* action = new QAction(recentFileLabel(i, recent[i], QDir::homePath()), fileMenu_);
-        action->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
-        action->setToolTip(recent[i]);
-        connect(action, &QAction::triggered, this,
-                [this, path = recent[i]] { openRecentFile(path); });
-        fileMenu_->insertAction(recentEnd_, action);
-        recentActions_ << action;
-    }
-    recentEnd_->setVisible(!recent.isEmpty());
-}
-
-// The file may have gone since the menu listed it.
-void CMainFrame::openRecentFile(const QString& path) {
-    if (QFileInfo(path).isFile()) {
-        openRecordingFile(path);
-        return;
-    }
-    QStringList gone;
-    app_.recentRecordings(gone);
-    goneNote_ = app_.strings().load(text::kRecentFileGone).arg(path);
-    showGoneNote();
-}
-
-void CMainFrame::showGoneNote() {
-    if (goneNote_.isEmpty())
-        return;
-    statusBar()->showMessage(goneNote_, kNoteMillis);
-    goneNote_.clear();
 }
 
 void CMainFrame::showRecordingStatus(const QString& path, int nights) {

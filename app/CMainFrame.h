@@ -11,7 +11,6 @@
 #include <memory>
 
 class QAction;
-class QMenu;
 class QLabel;
 class QActionGroup;
 class QStyle;
@@ -75,11 +74,6 @@ private:
     // Makes `path` the current recording, notes it among the recent files
     // and shows it on the page.
     void openRecordingFile(const QString& path);
-    // The File menu's recent files, listed anew each time it opens.
-    void listRecentFiles();
-    void openRecentFile(const QString& path);
-    // The note of recent files no longer found, once.
-    void showGoneNote();
     void showRecordingStatus(const QString& path, int nights);
     // What the window manager draws around the window: title bar and frame.
     QMargins decorations() const;
@@ -111,13 +105,6 @@ private:
     std::unique_ptr<QStyle> lookStyle_;
     QActionGroup* lookActions_ = nullptr;
     NightsOverview* overview_ = nullptr;
-    QMenu* fileMenu_ = nullptr;
-    // The separator under the recent files; hidden while there are none.
-    QAction* recentEnd_ = nullptr;
-    QList<QAction*> recentActions_;
-    // Told in the status bar once the File menu has closed, as the menu's
-    // own status tips would wipe it out.
-    QString goneNote_;
     // The status bar's own message, shown again when the chart's readout ends.
     QLabel* recordingStatus_ = nullptr;
 };
