@@ -1,5 +1,6 @@
 #include "analysis/IndexCache.h"
 
+#include "analysis/FileBytes.h"
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -21,14 +22,6 @@ constexpr std::string_view kSuffix = ".nights";
 constexpr std::int64_t kLargestIndex = std::int64_t{64} << 20;
 // Indexes of recordings not opened for long go first.
 constexpr std::size_t kMostIndexes = 200;
-
-std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ULL) {
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
 
 bool readWhole(const std::string& path, std::string& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

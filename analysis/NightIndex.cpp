@@ -1,5 +1,6 @@
 #include "analysis/NightIndex.h"
 
+#include "analysis/FileBytes.h"
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -16,15 +17,6 @@ constexpr std::uint32_t kVersion = 1;
 // Read back as written: an index from a machine of the other byte order is
 // not this machine's.
 constexpr std::uint32_t kByteOrder = 0x01020304;
-
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
 
 class Writer {
 public:

@@ -1,5 +1,6 @@
 #include "analysis/NightScan.h"
 
+#include "analysis/FileBytes.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -15,22 +16,6 @@ constexpr std::int64_t kBlockSize = std::int64_t{1} << 20;
 constexpr std::int64_t kLabelOffset = 10; // after "TAMOSTART:"
 constexpr std::int64_t kLabelLength = 21;
 constexpr auto kMarkerLength = static_cast<std::int64_t>(kNightMarker.size());
-
-std::int64_t readAt(int fd, char* into, std::int64_t size, std::int64_t offset) {
-    std::int64_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(fd, into + done, static_cast<std::size_t>(size - done),
-                                    static_cast<off_t>(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return -1;
-        if (got == 0)
-            break;
-        done += got;
-    }
-    return done;
-}
 
 // Every place in [begin, end) where a marker starts, whether or not a search
 // that skips past each label would stop there.

@@ -1,5 +1,6 @@
 #include "analysis/RecordingIndex.h"
 
+#include "analysis/FileBytes.h"
 #include "analysis/NightScan.h"
 #include "analysis/NightSweep.h"
 #include "analysis/ParallelNights.h"
@@ -20,29 +21,6 @@ constexpr std::int64_t kLabelLength = 21;
 // The bytes before an index's end whose hash tells a file that only grew
 // from one that was cut and written again.
 constexpr std::int64_t kTailBytes = 4096;
-
-std::int64_t readAt(int fd, char* into, std::int64_t size, std::int64_t offset) {
-    std::int64_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(fd, into + done, static_cast<std::size_t>(size - done),
-                                    static_cast<off_t>(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return got < 0 ? -1 : done;
-        done += got;
-    }
-    return done;
-}
-
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
 
 } // namespace
 

@@ -10,7 +10,9 @@ class AnalysisWindow {
 public:
     virtual ~AnalysisWindow() = default;
 
-    // Moved to (0, 0) with `size`, shown, centred on the screen and painted at once.
+    // Shown with `size` (the size class) inside where the whole window fits
+    // the screen's free area, otherwise as large as fits; centred there and
+    // painted at once.
     virtual void showSized(QSize size) = 0;
     virtual void hideWindow() = 0;
     // Asks the window to close, which ends the program.

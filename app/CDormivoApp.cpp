@@ -1,5 +1,6 @@
 #include "app/CDormivoApp.h"
 
+#include "app/RecentFiles.h"
 #include "platform/Clock.h"
 #include "platform/FixedTexts.h"
 #include "platform/LanguageChoice.h"
@@ -15,6 +16,7 @@
 #include "ui/PageFont.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -75,6 +77,7 @@ bool CDormivoApp::InitInstance() {
         // file and its font, which the chart draws with.
         currentRecordingPath_ = options_.recordingToOpen;
         pageLogFont_ = pageFont();
+        recordingOpened(currentRecordingPath_);
     }
     if (!options_.makeAnalysisWindow)
         return false;
@@ -133,6 +136,7 @@ bool CDormivoApp::RunMonitoringPage(bool atStartup) {
     if (analysis_)
         analysis_->showSized(ChooseWindowSize());
     currentRecordingPath_ = visit.recordingFileName;
+    recordingOpened(currentRecordingPath_);
     return true;
 }
 
@@ -154,6 +158,24 @@ void CDormivoApp::quit(const char* cause) {
         openPage_->quitProgram(cause);
     // Leaves every event loop, the page's and any question's over it too.
     QCoreApplication::exit(0);
+}
+
+void CDormivoApp::recordingOpened(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return;
+    settings_.setRecentFiles(withOpened(settings_.recentFiles(), path));
+    settings_.sync();
+}
+
+QStringList CDormivoApp::recentRecordings(QStringList& gone) {
+    const RecentCheck check = checkRecent(
+        settings_.recentFiles(), [](const QString& path) { return QFileInfo::exists(path); });
+    gone = check.gone;
+    if (!gone.isEmpty()) {
+        settings_.setRecentFiles(check.kept);
+        settings_.sync();
+    }
+    return check.kept;
 }
 
 QSize CDormivoApp::ChooseWindowSize() {

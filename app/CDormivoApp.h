@@ -82,6 +82,13 @@ public:
     const QString& currentRecordingPath() const { return currentRecordingPath_; }
     // The analysis screen's File > Open: another recording becomes current.
     void setCurrentRecordingPath(const QString& path) { currentRecordingPath_ = path; }
+    // A recording was opened (Data Analysis, File > Open..., a recent file,
+    // the command line): an existing file heads the recent files, which are
+    // stored at once.
+    void recordingOpened(const QString& path);
+    // The recent files, the newest first. Those no longer found are dropped
+    // from the store and handed back in `gone`.
+    QStringList recentRecordings(QStringList& gone);
     const ScheduleValues& schedule() const { return schedule_; }
     const AppBrushes& brushes() const { return brushes_; }
     int screenClass() const { return windowSize_.screenClass(); }

@@ -10,9 +10,11 @@
 #include "app/CNewFormView.h"
 #include "app/ExportCommands.h"
 #include "app/NightCompanions.h"
+#include "app/RecentFilesMenu.h"
 #include "charts/NightChartView.h"
 #include "layout/AxisPaneGeometry.h"
 #include "layout/ChartRows.h"
+#include "layout/WindowFit.h"
 #include "layout/WindowSizeClass.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -73,6 +75,7 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
     chart_ = makeChart(innerSplitter_);
     innerSplitter_->addWidget(axisPane_);
     innerSplitter_->addWidget(chart_->widget());
+    axisPane_->setChartClient(chart_->clientArea());
     innerSplitter_->setStretchFactor(1, 1);
 
     WindowSizeClass pageClass;
@@ -139,7 +142,11 @@ void CMainFrame::buildMenu() {
     file->addSeparator();
     add(text::kExportCsvCommand, "actionExportCsv", [this] { exports_->exportCsv(); });
     file->addSeparator();
+    QAction* recentEnd = file->addSeparator();
     add(text::kExitCommand, "actionExit", [this] { close(); });
+    new RecentFilesMenu(
+        app_, *file, *recentEnd, *statusBar(),
+        [this](const QString& path) { openRecordingFile(path); }, this);
     buildViewMenu();
     buildHelpMenu();
 }
@@ -259,9 +266,13 @@ void CMainFrame::openRecording() {
     const QString chosen =
         QFileDialog::getOpenFileName(this, QString(), QFileInfo(current).absolutePath(),
                                      QStringLiteral("Snoring data files (*.gnf);;All files (*)"));
-    if (chosen.isEmpty())
-        return;
-    app_.setCurrentRecordingPath(QDir::toNativeSeparators(chosen));
+    if (!chosen.isEmpty())
+        openRecordingFile(chosen);
+}
+
+void CMainFrame::openRecordingFile(const QString& path) {
+    app_.setCurrentRecordingPath(QDir::toNativeSeparators(path));
+    app_.recordingOpened(path);
     page_->LoadRecordingFile();
 }
 
@@ -285,25 +296,49 @@ void CMainFrame::rangeDragged(int fromBucket, int toBucket) {
 }
 
 void CMainFrame::showSized(QSize size) {
-    // The window's outer size is the class's size, its title bar included.
-    const QSize decorations = frameGeometry().size() - geometry().size();
-    setFixedSize(size - decorations);
-    move(0, 0);
+    sizeClass_ = size;
+    fitToScreen();
     show();
-    // A screen whose size class gives a window lower than the chart row needs
-    // (1920 x 800 keeps the 1024 x 600 class) still shows the whole page.
-    const int total = outerSplitter_->height() - outerSplitter_->handleWidth();
-    const int row = std::min(chartRowHeight_, total - kPageHeight);
-    outerSplitter_->setSizes({row, total - row});
+    // Some platforms know the frame once the window is shown, others tell
+    // it later (see event()).
+    if (decorations() != fittedFrame_)
+        fitToScreen();
+    placeChartRow();
     if (!pageShown_) {
         pageShown_ = true;
         chart_->OnInitialUpdate();
         page_->OnInitialUpdate();
         spreadLook();
     }
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
     repaint();
+}
+
+QMargins CMainFrame::decorations() const {
+    const QRect inside = geometry();
+    const QRect outer = frameGeometry();
+    return {inside.left() - outer.left(), inside.top() - outer.top(),
+            outer.right() - inside.right(), outer.bottom() - inside.bottom()};
+}
+
+// The window manager tells the frame's size only once the window has been
+// shown; until then the window is fitted as if it had none.
+void CMainFrame::fitToScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), sizeClass_);
+    fittedFrame_ = decorations();
+    const QRect inside = fitWindow(sizeClass_, fittedFrame_, available);
+    setFixedSize(inside.size());
+    move(inside.topLeft() - QPoint(fittedFrame_.left(), fittedFrame_.top()));
+    if (isVisible())
+        placeChartRow();
+}
+
+// A window lower than the chart row asks for (1920 x 800 keeps the
+// 1024 x 600 class, a panel takes its share) still shows the whole page.
+void CMainFrame::placeChartRow() {
+    const int total = outerSplitter_->height() - outerSplitter_->handleWidth();
+    const int row = std::min(chartRowHeight_, total - kPageHeight);
+    outerSplitter_->setSizes({row, total - row});
 }
 
 void CMainFrame::hideWindow() {
@@ -331,6 +366,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 bool CMainFrame::event(QEvent* event) {
+    // The frame came or changed after the window was fitted.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
+        decorations() != fittedFrame_)
+        QMetaObject::invokeMethod(this, &CMainFrame::fitToScreen, Qt::QueuedConnection);
     // A double click on the title bar neither maximises nor restores.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
         setWindowState(windowState() & ~Qt::WindowMaximized);

@@ -5,6 +5,7 @@
 #include "ui/Looks.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <functional>
 #include <memory>
@@ -76,7 +77,16 @@ private:
     void spreadLook();
     void showNightsOverview();
     void openRecording();
+    // Makes `path` the current recording, notes it among the recent files
+    // and shows it on the page.
+    void openRecordingFile(const QString& path);
     void showRecordingStatus(const QString& path, int nights);
+    // What the window manager draws around the window: title bar and frame.
+    QMargins decorations() const;
+    // The size class inside, where the whole window fits the screen's free
+    // area; the chart row as high as the page beneath it leaves room.
+    void fitToScreen();
+    void placeChartRow();
 
     // The readout stands in the status bar only while the pointer rests on
     // a bucket; a drag chooses the range on the page.
@@ -92,6 +102,8 @@ private:
     CNewFormView* axisPane_ = nullptr;
     CUnderFormView* page_ = nullptr;
     bool pageShown_ = false;
+    QSize sizeClass_;
+    QMargins fittedFrame_;
     int chartRowHeight_ = 0;
     int appLook_;
     Office2007Style office2007Style_ = Office2007Style::Blue;

@@ -9,30 +9,26 @@ namespace {
 // What the link worker records while the pillow is not connected.
 constexpr int kLinkLostLevel = 8;
 
-std::string cellList(int mask) {
-    std::string cells;
-    for (int cell = 0; cell < kHeadCells; ++cell) {
-        if (!(mask & (1 << cell)))
-            continue;
-        if (!cells.empty())
-            cells += ' ';
-        cells += std::to_string(cell);
-    }
-    return cells.empty() ? std::string("none") : cells;
-}
-
 } // namespace
 
-std::string bucketReadout(const NightBuckets& night, int bucket) {
-    const std::string number = "Bucket " + std::to_string(bucket);
+BucketReading readBucket(const NightBuckets& night, int bucket) {
+    BucketReading reading;
+    reading.bucket = bucket;
     if (bucket < 0 || bucket >= night.bucketCount || night.snoreLevels[bucket] < 0)
-        return number + ": empty, past the end of the night";
-    const std::string head = night.timeLabels[bucket] + "  " + number;
-    if (night.snoreLevels[bucket] == kLinkLostLevel)
-        return head + ": pillow link lost, no data";
-    return head + ": snoring level " + std::to_string(night.snoreLevels[bucket]) +
-           ", sensor cells " + cellList(maskValue(night.sensorMaskTexts[bucket])) +
-           ", pillow action " + std::to_string(night.actionStates[bucket]);
+        return reading;
+    reading.timeLabel = night.timeLabels[bucket];
+    if (night.snoreLevels[bucket] == kLinkLostLevel) {
+        reading.kind = BucketReading::Kind::LinkLost;
+        return reading;
+    }
+    reading.kind = BucketReading::Kind::Sample;
+    reading.snoreLevel = night.snoreLevels[bucket];
+    const int mask = maskValue(night.sensorMaskTexts[bucket]);
+    for (int cell = 0; cell < kHeadCells; ++cell)
+        if (mask & (1 << cell))
+            reading.cells.push_back(cell);
+    reading.action = night.actionStates[bucket];
+    return reading;
 }
 
 } // namespace dormivo

@@ -8,6 +8,7 @@
 #include "charts/NightPage.h"
 #include "charts/NightPrinter.h"
 #include "charts/PrintedPage.h"
+#include "charts/ReadoutText.h"
 #include "layout/CanvasRule.h"
 #include "platform/StringTable.h"
 #include "platform/Version.h"
@@ -27,6 +28,7 @@
 #include <QRubberBand>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,7 +48,10 @@ CDormivoView::CDormivoView(const StringTable& strings, QWidget* parent)
       printer_(new NightPrinter([this](QPrinter& printer) { printPage(printer); }, this)),
       rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport())) {
     setObjectName(QStringLiteral("CDormivoView"));
+    setAccessibleName(strings_.load(text::kChartName));
     viewport()->setMouseTracking(true);
+    // The bar stays when the whole night fits, so the rows keep their place.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     updateScrollArea();
 }
 
@@ -76,6 +81,7 @@ void CDormivoView::SetChartSeries(int bucketCount,
 
 void CDormivoView::clearNight() {
     night_.bucketCount = 0;
+    setAccessibleDescription(QString());
     viewport()->update();
 }
 
@@ -84,6 +90,14 @@ void CDormivoView::showChart(const ChartRequest& request) {
     SetChartSeries(night.bucketCount, night.snoreLevels, request.rangeStart, request.rangeEnd,
                    night.sensorMaskTexts, night.actionStates, night.timeLabels);
     footerTexts_ = dormivo::footerTexts(request.texts);
+    // What a screen reader says of the chart: the night, its range and the
+    // range's figures, as the printed footer gives them.
+    const PrintedPage footer{captions_, footerTexts_, QString(), QSize()};
+    const auto said = [&](FooterText line) { return footerLineText(footer, line); };
+    setAccessibleDescription(strings_.load(text::kChartDescription)
+                                 .arg(said(FooterText::Night), said(FooterText::Start),
+                                      said(FooterText::End), said(FooterText::Tas),
+                                      said(FooterText::Tpa), said(FooterText::Er)));
     setCanvasWidth(request.canvasWidth);
     if (request.scrollX)
         ScrollToPosition({*request.scrollX, 1});
@@ -192,7 +206,7 @@ void CDormivoView::reportBucketAt(int viewX) {
     if (!pointer_)
         return;
     if (onPlot && night_.bucketCount > 0)
-        pointer_->bucketHovered(QString::fromStdString(bucketReadout(night_, bucket)));
+        pointer_->bucketHovered(readoutText(strings_, readBucket(night_, bucket)));
     else
         pointer_->hoverLeft();
 }
@@ -251,7 +265,18 @@ void CDormivoView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // What the context menu's Copy offers.
+    if (event->matches(QKeySequence::Copy)) {
+        copyChart();
+        event->accept();
+        return;
+    }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+// The chart scrolls only across, so the wheel moves it along the night.
+void CDormivoView::wheelEvent(QWheelEvent* event) {
+    QCoreApplication::sendEvent(horizontalScrollBar(), event);
 }
 
 void CDormivoView::endDrag() {

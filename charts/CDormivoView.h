@@ -62,6 +62,7 @@ public:
 
     // NightChartView
     QWidget* widget() override { return this; }
+    QWidget* clientArea() override { return viewport(); }
     int clientWidth() const override;
     void showChart(const ChartRequest& request) override;
     void clearNight() override;
@@ -92,6 +93,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The area the scroll bars reach over: what the window gives the view

@@ -131,45 +131,12 @@ private:
 
     // The footer goes on the page, below the chart.
     void drawFooter() {
-        const ChartCaptions& captions = printing_->captions;
-        const FooterTexts& texts = printing_->texts;
-        const auto textOf = [&](FooterText text) -> QString {
-            switch (text) {
-            case FooterText::NightCaption:
-                return captions.nightSelection;
-            case FooterText::Night:
-                return texts.nightText;
-            case FooterText::StartCaption:
-                return captions.startTime;
-            case FooterText::Start:
-                return texts.startText.left(10);
-            case FooterText::EndCaption:
-                return captions.endTime;
-            case FooterText::End:
-                return texts.endText.left(10);
-            case FooterText::TasCaption:
-                return captions.totalActualSnoringTime;
-            case FooterText::Tas:
-                return texts.tasText;
-            case FooterText::TpaCaption:
-                return captions.totalPillowActionTime;
-            case FooterText::Tpa:
-                return texts.tpaText;
-            case FooterText::ErCaption:
-                return captions.effectiveness;
-            case FooterText::Er:
-                return texts.erText;
-            case FooterText::Version:
-                return printing_->versionLine;
-            }
-            return {};
-        };
         const FooterAdjust adjust =
             footerAdjust(printing_->screen.width(), printing_->screen.height());
         page_->setPen(pens_.text);
         for (const FooterLine& line : footerLayout(geometry_, adjust)) {
             page_->setFont(line.emphasised ? fonts_.footer : fonts_.base);
-            drawTextAt(*page_, {line.x, line.y}, textOf(line.text));
+            drawTextAt(*page_, {line.x, line.y}, footerLineText(*printing_, line.text));
         }
         page_->setFont(fonts_.base);
     }

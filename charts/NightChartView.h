@@ -27,6 +27,8 @@ public:
     virtual ~NightChartView() = default;
 
     virtual QWidget* widget() = 0;
+    // The area the chart draws in, whose rows the axis-label pane numbers.
+    virtual QWidget* clientArea() { return widget(); }
     // Once the chart sits in its window, before the first night is shown.
     virtual void OnInitialUpdate() = 0;
     // The visible width over which a chosen range is spread.

@@ -12,10 +12,13 @@ NightPrinter::NightPrinter(PagePainter paintPage, QObject* parent)
 
 NightPrinter::~NightPrinter() = default;
 
-// Made on first use: asking the system for its printers takes a while.
+// Made on first use: asking the system for its printers takes a while. It
+// starts landscape, so that Print Setup shows the page as it prints.
 QPrinter& NightPrinter::printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageOrientation(QPageLayout::Landscape);
+    }
     return *printer_;
 }
 

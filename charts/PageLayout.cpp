@@ -1,9 +1,27 @@
 #include "charts/PageLayout.h"
 
+#include <algorithm>
+
 namespace dormivo {
 
 PageMapping pageMapping(int dotsPerInchX, int dotsPerInchY, int screenHeight) {
     return {13000, screenHeight, dotsPerInchX * 13000 / 112, dotsPerInchY * 1268 / 128};
+}
+
+PageMapping fitPageMapping(const PageMapping& mapping, const PageExtent& extent, int printableWidth,
+                           int printableHeight) {
+    double scale = 1.0;
+    // Device pixels the extent takes: extent * viewport / window.
+    if (extent.right > 0 && mapping.viewportWidth > 0)
+        scale = std::min(scale, double(printableWidth) * mapping.windowWidth /
+                                    (double(mapping.viewportWidth) * extent.right));
+    if (extent.bottom > 0 && mapping.viewportHeight > 0)
+        scale = std::min(scale, double(printableHeight) * mapping.windowHeight /
+                                    (double(mapping.viewportHeight) * extent.bottom));
+    PageMapping fitted = mapping;
+    fitted.viewportWidth = std::max(1, static_cast<int>(mapping.viewportWidth * scale));
+    fitted.viewportHeight = std::max(1, static_cast<int>(mapping.viewportHeight * scale));
+    return fitted;
 }
 
 FooterAdjust footerAdjust(int screenWidth, int screenHeight) {
@@ -47,6 +65,19 @@ std::array<FooterLine, kFooterLines> footerLayout(const ChartGeometry& geometry,
         {FooterText::Er, l + (9 * w) / 10 + adjust.a4 - 30, u + 28, true},
         {FooterText::Version, l + 20, u + 68},
     }};
+}
+
+PageExtent pageExtent(const ChartGeometry& geometry, const FooterAdjust& adjust,
+                      const std::array<TextSize, kFooterLines>& texts) {
+    const ChartRect& client = geometry.client();
+    PageExtent extent{kPageChartX + client.width() - kPrintCopyColumn,
+                      kPageChartY + client.height()};
+    const auto lines = footerLayout(geometry, adjust);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        extent.right = std::max(extent.right, lines[i].x + texts[i].width);
+        extent.bottom = std::max(extent.bottom, lines[i].y + texts[i].height);
+    }
+    return extent;
 }
 
 std::array<BandTitlePlace, 3> bandTitlePlaces(const ChartGeometry& geometry) {

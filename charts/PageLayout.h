@@ -17,6 +17,18 @@ struct PageMapping {
 
 PageMapping pageMapping(int dotsPerInchX, int dotsPerInchY, int screenHeight);
 
+// How far the page's drawing reaches, in its logical units, from its top left.
+struct PageExtent {
+    int right = 0;
+    int bottom = 0;
+};
+
+// The mapping shrunk, its proportions kept, as far as the drawing's extent
+// needs to fit the printable area (in device pixels, inside the printer's
+// margins); a drawing that fits keeps the mapping as it is.
+PageMapping fitPageMapping(const PageMapping& mapping, const PageExtent& extent, int printableWidth,
+                           int printableHeight);
+
 // Where the chart's bitmap lands on the page, and the column of the bitmap
 // the copy starts from.
 constexpr int kPageChartX = 40;
@@ -64,6 +76,17 @@ constexpr int kFooterLines = 13;
 // The footer below a chart of the given client rectangle.
 std::array<FooterLine, kFooterLines> footerLayout(const ChartGeometry& geometry,
                                                   const FooterAdjust& adjust);
+
+// A footer text's size on the page, in logical units.
+struct TextSize {
+    int width = 0;
+    int height = 0;
+};
+
+// What the page draws: the chart's bitmap where it is copied to, and each
+// footer line with its text's size (in the order of footerLayout).
+PageExtent pageExtent(const ChartGeometry& geometry, const FooterAdjust& adjust,
+                      const std::array<TextSize, kFooterLines>& texts);
 
 // The rotated band titles at rows 3, 13 and 21: the point each reads upward
 // from.

@@ -2,6 +2,7 @@
 
 #include "charts/ChartCaptions.h"
 #include "charts/FooterTexts.h"
+#include "charts/PageLayout.h"
 
 #include <QSize>
 #include <QString>
@@ -18,5 +19,8 @@ struct PrintedPage {
     QString versionLine;
     QSize screen;
 };
+
+// What a line of the footer says; the range texts are cut to their time of day.
+QString footerLineText(const PrintedPage& page, FooterText line);
 
 } // namespace dormivo

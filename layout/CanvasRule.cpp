@@ -30,7 +30,7 @@ int rangeScrollX(int canvasWidth, int rangeStart) {
 }
 
 int scrollExtent(int canvasWidth) {
-    return std::max(kCanvasWidth, canvasWidth);
+    return std::max(0, canvasWidth);
 }
 
 int clampedScrollX(int scrollX, int canvasWidth, int clientWidth) {

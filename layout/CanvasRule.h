@@ -28,8 +28,9 @@ std::optional<int> rangeCanvasWidth(int clientWidth, int rangeStart, int rangeEn
 // The scroll position that puts the range start's marker 20 pixels in.
 int rangeScrollX(int canvasWidth, int rangeStart);
 
-// The width the view scrolls over: never less than the canvas, so a late,
-// short range can still be brought into view.
+// The width the view scrolls over: the canvas, so scrolling ends where the
+// night's last position is drawn, however wide the canvas (a late, short
+// range still comes into view); nothing for a canvas that runs backwards.
 int scrollExtent(int canvasWidth);
 
 // A scroll position as the view can take it.

@@ -9,6 +9,11 @@ namespace dormivo {
 namespace {
 const QString kFileName = QStringLiteral("Userdata/FileName");
 const QString kLook = QStringLiteral("Workspace/ApplicationLook");
+const QString kRecentFiles = QStringLiteral("Recent File List");
+// No path we wrote holds a control character; a damaged store may.
+bool damaged(const QString& path) {
+    return std::any_of(path.cbegin(), path.cend(), [](QChar c) { return c.unicode() < 0x20; });
+}
 } // namespace
 
 SettingsStore::SettingsStore()
@@ -30,12 +35,9 @@ QString SettingsStore::fileName(const QString& defaultPath) const {
     const QVariant v = settings_->value(kFileName);
     if (!v.isValid() || !v.canConvert<QString>())
         return defaultPath;
-    // A damaged store can run a quoted value across lines; no path we wrote
-    // holds a control character.
+    // A damaged store can run a quoted value across lines.
     const QString path = v.toString();
-    const bool damaged =
-        std::any_of(path.cbegin(), path.cend(), [](QChar c) { return c.unicode() < 0x20; });
-    return damaged || path.isEmpty() ? defaultPath : path;
+    return damaged(path) || path.isEmpty() ? defaultPath : path;
 }
 
 void SettingsStore::setFileName(const QString& path) {
@@ -52,6 +54,31 @@ int SettingsStore::applicationLook() const {
 
 void SettingsStore::setApplicationLook(int look) {
     settings_->setValue(kLook, look);
+}
+
+QStringList SettingsStore::recentFiles() const {
+    QStringList paths;
+    if (!readable())
+        return paths;
+    settings_->beginGroup(kRecentFiles);
+    for (int i = 1;; ++i) {
+        const QVariant v = settings_->value(QStringLiteral("File%1").arg(i));
+        if (!v.isValid())
+            break;
+        const QString path = v.toString();
+        if (!path.isEmpty() && !damaged(path))
+            paths << path;
+    }
+    settings_->endGroup();
+    return paths;
+}
+
+void SettingsStore::setRecentFiles(const QStringList& paths) {
+    settings_->remove(kRecentFiles);
+    settings_->beginGroup(kRecentFiles);
+    for (int i = 0; i < paths.size(); ++i)
+        settings_->setValue(QStringLiteral("File%1").arg(i + 1), paths[i]);
+    settings_->endGroup();
 }
 
 void SettingsStore::sync() {

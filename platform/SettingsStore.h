@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -8,9 +9,9 @@ class QSettings;
 
 namespace dormivo {
 
-// The two per-user values of the program, kept with QSettings under
-// "Dormivo"/"Dormivo" (groups "Userdata" and "Workspace"). A store that cannot
-// be read gives the defaults.
+// The per-user values of the program, kept with QSettings under
+// "Dormivo"/"Dormivo" (groups "Userdata", "Workspace" and "Recent File List").
+// A store that cannot be read gives the defaults.
 class SettingsStore {
 public:
     // Uses the user's store; `filePath` selects a file instead (tests).
@@ -26,6 +27,11 @@ public:
     static constexpr int kDefaultApplicationLook = 210;
     int applicationLook() const;
     void setApplicationLook(int look);
+
+    // The recordings opened last, the newest first, as the File menu lists
+    // them (section "Recent File List", values "File1" and on).
+    QStringList recentFiles() const;
+    void setRecentFiles(const QStringList& paths);
 
     void sync();
 

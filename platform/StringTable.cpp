@@ -269,6 +269,14 @@ constexpr Entry kEnglish[] = {
     {763, "Page %1 of %2"},
     // %1 nights, %2 dates.
     {764, "%1 night(s) on %2 date(s)"},
+    {780, "Night chart"},
+    // %1 the night, %2 and %3 the range, %4 TAS, %5 TPA, %6 effectiveness.
+    {781, "Night %1, range %2 to %3: total actual snoring time %4, total pillow "
+          "action time %5, effectiveness %6"},
+    {782, "The .gnf file recordings are appended to; Data Analysis reads it"},
+    {783, "Opens a dialog to choose the recording file"},
+    // %1 the recording file.
+    {784, "No longer found, removed from the recent files: %1"},
     // %1 the chosen file, %2 why it did not open, %3 the default file, %4 why.
     {800, "Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4)."},
     // %1 the file, %2 why it did not open.
@@ -282,6 +290,31 @@ constexpr Entry kEnglish[] = {
     {807, "Permission to open %1 was refused. Add the user to the %2 group (sudo usermod -aG %2 "
           "$USER), then log out and in again."},
     {808, "Free software under GPL-3.0-or-later"},
+    // %1 the bucket's number.
+    {830, "Bucket %1: empty, past the end of the night"},
+    // %1 the bucket's time label, %2 its number.
+    {831, "%1  Bucket %2: pillow link lost, no data"},
+    // %1 the bucket's time label, %2 its number, %3 the level, %4 the set cells, %5 the action.
+    {832, "%1  Bucket %2: snoring level %3, sensor cells %4, pillow action %5"},
+    {833, "none"},
+    {834, "USB connection lamp"},
+    {835, "Grey: the pillow is not connected"},
+    {836, "Green: the pillow is connected and sends data"},
+    {837, "Yellow: waiting for the scheduled START Time"},
+    // %1 the cell's number, 0 to 11.
+    {838, "Sensor cell %1"},
+    {839, "The head rests on this cell"},
+    {840, "Free"},
+    // %1 the row's caption.
+    {841, "Snoring level row: %1"},
+    {842, "Reached by the snoring level"},
+    {843, "Not reached"},
+    {844, "Pillow action picture"},
+    {845, "The head at rest"},
+    {846, "The pillow acts, seen from behind"},
+    {847, "The pillow acts, seen from the side"},
+    {848, "Recording file"},
+    {849, "Choose the recording file"},
 };
 
 constexpr const char* kContext = "MultiLang";

@@ -232,6 +232,35 @@ inline constexpr TextId kReportTpaColumn{759, 16};
 inline constexpr TextId kReportNoteColumn{761, 24};
 inline constexpr TextId kReportPage{763, 32};
 inline constexpr TextId kReportNightsCount{764, 48};
+// The chart's readout of the bucket under the pointer.
+inline constexpr TextId kReadoutPastTheEnd{830, 96};
+inline constexpr TextId kReadoutLinkLost{831, 96};
+inline constexpr TextId kReadoutSample{832, 160};
+inline constexpr TextId kReadoutNoCells{833, 16};
+// What a screen reader says of the chart, and of the monitoring page's
+// monitors and file box.
+inline constexpr TextId kChartName{780, 48};
+inline constexpr TextId kChartDescription{781, 256};
+inline constexpr TextId kLampName{834, 48};
+inline constexpr TextId kLampNoLink{835, 96};
+inline constexpr TextId kLampFlowing{836, 96};
+inline constexpr TextId kLampWaiting{837, 96};
+inline constexpr TextId kSensorCellName{838, 48};
+inline constexpr TextId kSensorCellHead{839, 64};
+inline constexpr TextId kSensorCellFree{840, 64};
+inline constexpr TextId kLevelRowName{841, 96};
+inline constexpr TextId kLevelRowReached{842, 64};
+inline constexpr TextId kLevelRowNotReached{843, 64};
+inline constexpr TextId kActionPictureName{844, 48};
+inline constexpr TextId kActionAtRest{845, 96};
+inline constexpr TextId kActionRearView{846, 96};
+inline constexpr TextId kActionSideView{847, 96};
+inline constexpr TextId kFileBoxName{848, 48};
+inline constexpr TextId kFileBoxDescription{782, 128};
+inline constexpr TextId kBrowseName{849, 48};
+inline constexpr TextId kBrowseDescription{783, 128};
+// The File menu's recent files.
+inline constexpr TextId kRecentFileGone{784, 160};
 // The name of the look with this command id (205 to 210, 215 to 219).
 constexpr TextId lookName(int commandId) {
     return {commandId, 48};

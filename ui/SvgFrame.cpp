@@ -17,7 +17,13 @@ void SvgFrame::setPicture(int index) {
         return;
     }
     picture_ = index;
+    setAccessibleDescription(descriptions_.value(index));
     update();
+}
+
+void SvgFrame::setPictureDescriptions(QStringList descriptions) {
+    descriptions_ = std::move(descriptions);
+    setAccessibleDescription(descriptions_.value(picture_));
 }
 
 void SvgFrame::setAspect(QSize aspect) {

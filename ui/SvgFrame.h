@@ -21,6 +21,8 @@ public:
     // -1 shows nothing; repaints only on change.
     void setPicture(int index);
     int picture() const { return picture_; }
+    // What a screen reader says of each picture while it is shown.
+    void setPictureDescriptions(QStringList descriptions);
 
     // Keeps the inside at the pictures' proportions when laid out.
     void setAspect(QSize aspect);
@@ -32,6 +34,7 @@ protected:
 
 private:
     QStringList pictures_;
+    QStringList descriptions_;
     std::vector<std::unique_ptr<QSvgRenderer>> renderers_;
     int picture_ = -1;
     QSize aspect_;

@@ -16,6 +16,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace dormivo {
 
@@ -32,6 +37,21 @@ constexpr int kSelectorFrameTop = 4;
 constexpr int kSelectorFrameHeight = 72;
 
 const QColor kSeparatorColour(192, 192, 192);
+
+// The widest texts a closed selector must show whole: a night's label, and
+// the time of day that begins a range entry (its bucket number may be cut).
+const QString kNightSample = QStringLiteral("[0000-00-00 00:00:00]");
+const QString kTimeSample = QStringLiteral("[00:00:00]");
+
+// The least width that shows `sample` whole in a closed selector.
+int selectorWidthFor(const QComboBox& combo, const QString& sample) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    const QFontMetrics metrics = combo.fontMetrics();
+    // The style writes the text a pixel in from each side of its field.
+    const QSize text(metrics.horizontalAdvance(sample) + 2, metrics.height());
+    return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &combo).width();
+}
 
 // The supposable time and EIS: computed and kept, never shown.
 const QStringList kHiddenControls{QStringLiteral("ctl1055"), QStringLiteral("ctl1059"),
@@ -134,10 +154,16 @@ void CUnderFormView::placeControls() {
         if (!control)
             continue;
         // A drop-down list's rectangle includes its open list; the closed
-        // selector is one line high.
-        const bool selector = qobject_cast<QComboBox*>(control) != nullptr;
-        const int height = selector ? control->sizeHint().height() : r.height;
-        control->setGeometry(r.left, r.top, r.width, height);
+        // selector is one line high, and wide enough for its entry in the
+        // page's font whatever the class's table says.
+        if (const auto* selector = qobject_cast<QComboBox*>(control)) {
+            const QString& sample = selector == nightSelector_ ? kNightSample : kTimeSample;
+            control->setGeometry(r.left, r.top,
+                                 std::max(r.width, selectorWidthFor(*selector, sample)),
+                                 control->sizeHint().height());
+        } else {
+            control->setGeometry(r.left, r.top, r.width, r.height);
+        }
     }
     const std::pair<QWidget*, int> captions[] = {
         {nightSelector_, 1086}, {startSelector_, 1087}, {endSelector_, 1088}};
@@ -167,8 +193,11 @@ void CUnderFormView::LoadRecordingFile() {
         emit recordingLoaded(path, 0);
         return;
     }
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(flow_.nights().size()));
     for (const singlenight& night : flow_.nights())
-        nightSelector_->addItem(QString::fromLatin1(night.nightLabel));
+        labels.append(QString::fromLatin1(night.nightLabel));
+    nightSelector_->addItems(labels);
     emit recordingLoaded(path, static_cast<int>(flow_.nights().size()));
     nightSelector_->setCurrentIndex(nightSelector_->count() - 1);
     OnNightChosen();

@@ -430,12 +430,12 @@ void CRecordCtlDlg::refreshMonitorCells() {
     const FrameValues sample = context_.link.liveSample.read();
     const AppBrushes& brushes = context_.brushes;
     for (int row = 0; row < kLevelRows; ++row) {
-        const QBrush& brush = levelRowLit(row, sample.snoreLevel) ? brushes.amber : brushes.green;
-        controls_.levelRows[row]->setFill(brush.color());
+        const bool lit = levelRowLit(row, sample.snoreLevel);
+        controls_.levelRows[row]->setFill((lit ? brushes.amber : brushes.green).color(), lit);
     }
     for (int cell = 0; cell < kSensorCells; ++cell) {
-        const QBrush& brush = sensorCellSet(cell, sample.sensorMask) ? brushes.green : brushes.blue;
-        controls_.sensorCells[cell]->setFill(brush.color());
+        const bool set = sensorCellSet(cell, sample.sensorMask);
+        controls_.sensorCells[cell]->setFill((set ? brushes.green : brushes.blue).color(), set);
     }
 }
 

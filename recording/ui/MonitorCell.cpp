@@ -9,7 +9,17 @@ MonitorCell::MonitorCell(QFrame::Shadow shadow, QWidget* parent) : QFrame(parent
     setLineWidth(1);
 }
 
-void MonitorCell::setFill(const QColor& colour) {
+void MonitorCell::setStateDescriptions(const QString& on, const QString& off) {
+    onDescription_ = on;
+    offDescription_ = off;
+    setAccessibleDescription(on_ ? on : off);
+}
+
+void MonitorCell::setFill(const QColor& colour, bool on) {
+    if (on != on_) {
+        on_ = on;
+        setAccessibleDescription(on ? onDescription_ : offDescription_);
+    }
     if (colour == fill_) {
         return;
     }

@@ -98,6 +98,9 @@ QWidget* snoringMonitor(QWidget* parent, const StringTable& strings, PageControl
     for (int row = 0; row < kLevelRows; ++row) {
         auto* cell = named(new MonitorCell(QFrame::Sunken, box), kLevelRowIds[row]);
         cell->setFixedSize(rowHeight * 4, rowHeight);
+        cell->setAccessibleName(strings.load(text::kLevelRowName).arg(strings.load(texts[row])));
+        cell->setStateDescriptions(strings.load(text::kLevelRowReached),
+                                   strings.load(text::kLevelRowNotReached));
         controls.levelRows[row] = cell;
         grid->addWidget(cell, row, 0);
         grid->addWidget(label(box, labelIds[row], strings.load(texts[row])), row, 1);
@@ -106,7 +109,7 @@ QWidget* snoringMonitor(QWidget* parent, const StringTable& strings, PageControl
     return box;
 }
 
-QGroupBox* sensorMonitor(QWidget* parent, PageControls& controls) {
+QGroupBox* sensorMonitor(QWidget* parent, const StringTable& strings, PageControls& controls) {
     auto* group = new QGroupBox(parent);
     group->setObjectName(QStringLiteral("grpSensors"));
     auto* row = new QHBoxLayout(group);
@@ -116,6 +119,11 @@ QGroupBox* sensorMonitor(QWidget* parent, PageControls& controls) {
     for (int cell = 0; cell < kSensorCells; ++cell) {
         auto* c = named(new MonitorCell(QFrame::Plain, group), kSensorCellIds[cell]);
         c->setMinimumSize(height, height);
+        // Numbered by the mask's bit, as the chart's head rows and its readout
+        // number them.
+        c->setAccessibleName(strings.load(text::kSensorCellName).arg(kSensorCells - 1 - cell));
+        c->setStateDescriptions(strings.load(text::kSensorCellHead),
+                                strings.load(text::kSensorCellFree));
         controls.sensorCells[cell] = c;
         row->addWidget(c);
     }
@@ -134,6 +142,12 @@ QFrame* display(QWidget* parent, const StringTable& strings, PageControls& contr
     controls.actionFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     controls.actionFrame->setAspect(QSize(687, 225));
     controls.actionFrame->setMinimumWidth(300);
+    controls.actionFrame->setAccessibleName(strings.load(text::kActionPictureName));
+    // Pictures 1 and 2 show the rear view, 3 and 4 the side view.
+    const QString rear = strings.load(text::kActionRearView);
+    const QString side = strings.load(text::kActionSideView);
+    controls.actionFrame->setPictureDescriptions(
+        {strings.load(text::kActionAtRest), rear, rear, side, side});
 
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(12, 10, 12, 12);
@@ -144,7 +158,7 @@ QFrame* display(QWidget* parent, const StringTable& strings, PageControls& contr
     grid->addWidget(controls.actionFrame, 1, 0, Qt::AlignTop);
     grid->addWidget(snoringMonitor(panel, strings, controls), 1, 1, Qt::AlignTop);
     grid->addWidget(caption(panel, 1084, strings.load(text::kLiveSensorCaption)), 2, 0, 1, 2);
-    grid->addWidget(sensorMonitor(panel, controls), 3, 0, 1, 2);
+    grid->addWidget(sensorMonitor(panel, strings, controls), 3, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     grid->setRowStretch(1, 1);
@@ -160,14 +174,17 @@ QGroupBox* schedule(QWidget* parent, const StringTable& strings, PageControls& c
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
-    grid->addWidget(label(group, 1072, strings.load(text::kStartDateLabel)), 0, 0);
-    grid->addWidget(controls.startDate, 0, 1);
-    grid->addWidget(label(group, 1071, strings.load(text::kStartTimeLabel)), 0, 3);
-    grid->addWidget(controls.startTime, 0, 4);
-    grid->addWidget(label(group, 1074, strings.load(text::kEndDateLabel)), 1, 0);
-    grid->addWidget(controls.endDate, 1, 1);
-    grid->addWidget(label(group, 1073, strings.load(text::kEndTimeLabel)), 1, 3);
-    grid->addWidget(controls.endTime, 1, 4);
+    // Each picker is named by its label, for a screen reader and Alt+letter.
+    const auto labelled = [&](int id, TextId text, QDateTimeEdit* picker, int row, int column) {
+        QLabel* caption = label(group, id, strings.load(text));
+        caption->setBuddy(picker);
+        grid->addWidget(caption, row, column);
+        grid->addWidget(picker, row, column + 1);
+    };
+    labelled(1072, text::kStartDateLabel, controls.startDate, 0, 0);
+    labelled(1071, text::kStartTimeLabel, controls.startTime, 0, 3);
+    labelled(1074, text::kEndDateLabel, controls.endDate, 1, 0);
+    labelled(1073, text::kEndTimeLabel, controls.endTime, 1, 3);
     grid->setColumnMinimumWidth(2, 12);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
@@ -180,9 +197,13 @@ QGroupBox* recordingDeck(QWidget* parent, const StringTable& strings, PageContro
 
     controls.fileBox = named(new QLineEdit(group), 1028);
     controls.fileBox->setPlaceholderText(QStringLiteral("*.gnf"));
+    controls.fileBox->setAccessibleName(strings.load(text::kFileBoxName));
+    controls.fileBox->setAccessibleDescription(strings.load(text::kFileBoxDescription));
     controls.browse = new QToolButton(group);
     controls.browse->setObjectName(QStringLiteral("ctl1028Browse"));
     controls.browse->setText(QStringLiteral("..."));
+    controls.browse->setAccessibleName(strings.load(text::kBrowseName));
+    controls.browse->setAccessibleDescription(strings.load(text::kBrowseDescription));
     auto* fileRow = new QHBoxLayout;
     fileRow->setSpacing(4);
     fileRow->addWidget(controls.fileBox, 1);
@@ -214,6 +235,10 @@ QLayout* sideColumn(QWidget* parent, const StringTable& strings, PageControls& c
     const int lamp = parent->fontMetrics().height() * 4;
     controls.lampBox = named(new UsbLampBox(parent), 1041);
     controls.lampBox->setFixedSize(lamp + 6 + 7, lamp + 10 + 5);
+    controls.lampBox->setAccessibleName(strings.load(text::kLampName));
+    const QString noLink = strings.load(text::kLampNoLink);
+    controls.lampBox->setLampDescriptions(
+        {noLink, noLink, strings.load(text::kLampFlowing), strings.load(text::kLampWaiting)});
 
     controls.logo = named(new SvgFrame({logoPath()}, parent), 1067);
     controls.logo->setFrameStyle(QFrame::NoFrame);

@@ -11,7 +11,13 @@ void UsbLampBox::setLamp(int lamp) {
         return;
     }
     lamp_ = lamp;
+    setAccessibleDescription(descriptions_.value(lamp));
     update(lampRect().adjusted(-1, -1, 1, 1));
+}
+
+void UsbLampBox::setLampDescriptions(QStringList descriptions) {
+    descriptions_ = std::move(descriptions);
+    setAccessibleDescription(descriptions_.value(lamp_));
 }
 
 QRect UsbLampBox::lampRect() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QStringList>
 
 namespace dormivo {
 
@@ -14,6 +15,8 @@ public:
     // Repaints the lamp only when the value changes.
     void setLamp(int lamp);
     int lamp() const { return lamp_; }
+    // What a screen reader says of each lamp value (0 to 3) while it shows.
+    void setLampDescriptions(QStringList descriptions);
     QRect lampRect() const;
 
     static QColor lampColour(int lamp);
@@ -23,6 +26,7 @@ protected:
 
 private:
     int lamp_ = 0;
+    QStringList descriptions_;
 };
 
 } // namespace dormivo

@@ -396,7 +396,7 @@
     <message>
         <source>574</source>
         <extracomment>Effectiveness (%)</extracomment>
-        <translation>有效性（%）</translation>
+        <translation>有效率（%）</translation>
     </message>
     <message>
         <source>575</source>
@@ -414,7 +414,7 @@ Effectiveness: %6</extracomment>
 范围：%2 - %3
 TAS：%4
 TPA：%5
-有效性：%6</translation>
+有效率：%6</translation>
     </message>
     <message>
         <source>577</source>
@@ -826,6 +826,31 @@ What you typed is kept; press OK again once the journal can be written.</extraco
 已输入的内容仍然保留；待日志可以写入后，请再次按“确定”。</translation>
     </message>
     <message>
+        <source>780</source>
+        <extracomment>Night chart</extracomment>
+        <translation>夜间图表</translation>
+    </message>
+    <message>
+        <source>781</source>
+        <extracomment>Night %1, range %2 to %3: total actual snoring time %4, total pillow action time %5, effectiveness %6</extracomment>
+        <translation>夜晚 %1，范围 %2 至 %3：实际打鼾总时间 %4，枕头动作总时间 %5，有效率 %6</translation>
+    </message>
+    <message>
+        <source>782</source>
+        <extracomment>The .gnf file recordings are appended to; Data Analysis reads it</extracomment>
+        <translation>追加记录的 .gnf 文件；数据分析读取此文件</translation>
+    </message>
+    <message>
+        <source>783</source>
+        <extracomment>Opens a dialog to choose the recording file</extracomment>
+        <translation>打开对话框以选择记录文件</translation>
+    </message>
+    <message>
+        <source>784</source>
+        <extracomment>No longer found, removed from the recent files: %1</extracomment>
+        <translation>已找不到，已从最近的文件中删除：%1</translation>
+    </message>
+    <message>
         <source>800</source>
         <extracomment>Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4).</extracomment>
         <translation>未开始录制：无法打开 %1（%2），也无法打开默认文件 %3（%4）。</translation>
@@ -869,6 +894,106 @@ What you typed is kept; press OK again once the journal can be written.</extraco
         <source>808</source>
         <extracomment>Free software under GPL-3.0-or-later</extracomment>
         <translation>自由软件，按 GPL-3.0-or-later 授权</translation>
+    </message>
+    <message>
+        <source>830</source>
+        <extracomment>Bucket %1: empty, past the end of the night</extracomment>
+        <translation>时段 %1：空，已超出夜晚结束</translation>
+    </message>
+    <message>
+        <source>831</source>
+        <extracomment>%1  Bucket %2: pillow link lost, no data</extracomment>
+        <translation>%1  时段 %2：枕头连接中断，无数据</translation>
+    </message>
+    <message>
+        <source>832</source>
+        <extracomment>%1  Bucket %2: snoring level %3, sensor cells %4, pillow action %5</extracomment>
+        <translation>%1  时段 %2：打鼾等级 %3，传感器单元 %4，枕头动作 %5</translation>
+    </message>
+    <message>
+        <source>833</source>
+        <extracomment>none</extracomment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>834</source>
+        <extracomment>USB connection lamp</extracomment>
+        <translation>USB 连接指示灯</translation>
+    </message>
+    <message>
+        <source>835</source>
+        <extracomment>Grey: the pillow is not connected</extracomment>
+        <translation>灰色：枕头未连接</translation>
+    </message>
+    <message>
+        <source>836</source>
+        <extracomment>Green: the pillow is connected and sends data</extracomment>
+        <translation>绿色：枕头已连接并在发送数据</translation>
+    </message>
+    <message>
+        <source>837</source>
+        <extracomment>Yellow: waiting for the scheduled START Time</extracomment>
+        <translation>黄色：等待计划的开始时间</translation>
+    </message>
+    <message>
+        <source>838</source>
+        <extracomment>Sensor cell %1</extracomment>
+        <translation>传感器单元 %1</translation>
+    </message>
+    <message>
+        <source>839</source>
+        <extracomment>The head rests on this cell</extracomment>
+        <translation>头部压在此单元上</translation>
+    </message>
+    <message>
+        <source>840</source>
+        <extracomment>Free</extracomment>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>841</source>
+        <extracomment>Snoring level row: %1</extracomment>
+        <translation>打鼾等级行：%1</translation>
+    </message>
+    <message>
+        <source>842</source>
+        <extracomment>Reached by the snoring level</extracomment>
+        <translation>打鼾等级已达到</translation>
+    </message>
+    <message>
+        <source>843</source>
+        <extracomment>Not reached</extracomment>
+        <translation>未达到</translation>
+    </message>
+    <message>
+        <source>844</source>
+        <extracomment>Pillow action picture</extracomment>
+        <translation>枕头动作图</translation>
+    </message>
+    <message>
+        <source>845</source>
+        <extracomment>The head at rest</extracomment>
+        <translation>头部静止</translation>
+    </message>
+    <message>
+        <source>846</source>
+        <extracomment>The pillow acts, seen from behind</extracomment>
+        <translation>枕头正在动作（后视图）</translation>
+    </message>
+    <message>
+        <source>847</source>
+        <extracomment>The pillow acts, seen from the side</extracomment>
+        <translation>枕头正在动作（侧视图）</translation>
+    </message>
+    <message>
+        <source>848</source>
+        <extracomment>Recording file</extracomment>
+        <translation>记录文件</translation>
+    </message>
+    <message>
+        <source>849</source>
+        <extracomment>Choose the recording file</extracomment>
+        <translation>选择记录文件</translation>
     </message>
     <message>
         <source>700</source>

@@ -826,6 +826,31 @@ What you typed is kept; press OK again once the journal can be written.</extraco
 Das Eingegebene bleibt erhalten; drücken Sie erneut OK, sobald das Tagebuch geschrieben werden kann.</translation>
     </message>
     <message>
+        <source>780</source>
+        <extracomment>Night chart</extracomment>
+        <translation>Nachtdiagramm</translation>
+    </message>
+    <message>
+        <source>781</source>
+        <extracomment>Night %1, range %2 to %3: total actual snoring time %4, total pillow action time %5, effectiveness %6</extracomment>
+        <translation>Nacht %1, Bereich %2 bis %3: tatsächliche Schnarchzeit %4, gesamte Kissenaktionszeit %5, Wirksamkeit %6</translation>
+    </message>
+    <message>
+        <source>782</source>
+        <extracomment>The .gnf file recordings are appended to; Data Analysis reads it</extracomment>
+        <translation>Die .gnf-Datei, an die Aufzeichnungen angehängt werden; die Datenanalyse liest sie</translation>
+    </message>
+    <message>
+        <source>783</source>
+        <extracomment>Opens a dialog to choose the recording file</extracomment>
+        <translation>Öffnet einen Dialog zur Wahl der Aufzeichnungsdatei</translation>
+    </message>
+    <message>
+        <source>784</source>
+        <extracomment>No longer found, removed from the recent files: %1</extracomment>
+        <translation>Nicht mehr gefunden, aus den zuletzt geöffneten Dateien entfernt: %1</translation>
+    </message>
+    <message>
         <source>800</source>
         <extracomment>Recording is not started: %1 can not be opened (%2), nor can the default file %3 (%4).</extracomment>
         <translation>Die Aufnahme wird nicht gestartet: %1 kann nicht geöffnet werden (%2), die Standarddatei %3 ebenso wenig (%4).</translation>
@@ -869,6 +894,106 @@ Das Eingegebene bleibt erhalten; drücken Sie erneut OK, sobald das Tagebuch ges
         <source>808</source>
         <extracomment>Free software under GPL-3.0-or-later</extracomment>
         <translation>Freie Software unter der GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>830</source>
+        <extracomment>Bucket %1: empty, past the end of the night</extracomment>
+        <translation>Abschnitt %1: leer, nach dem Ende der Nacht</translation>
+    </message>
+    <message>
+        <source>831</source>
+        <extracomment>%1  Bucket %2: pillow link lost, no data</extracomment>
+        <translation>%1  Abschnitt %2: Verbindung zum Kissen unterbrochen, keine Daten</translation>
+    </message>
+    <message>
+        <source>832</source>
+        <extracomment>%1  Bucket %2: snoring level %3, sensor cells %4, pillow action %5</extracomment>
+        <translation>%1  Abschnitt %2: Schnarchstufe %3, Sensorfelder %4, Kissenaktion %5</translation>
+    </message>
+    <message>
+        <source>833</source>
+        <extracomment>none</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>834</source>
+        <extracomment>USB connection lamp</extracomment>
+        <translation>USB-Verbindungslampe</translation>
+    </message>
+    <message>
+        <source>835</source>
+        <extracomment>Grey: the pillow is not connected</extracomment>
+        <translation>Grau: das Kissen ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>836</source>
+        <extracomment>Green: the pillow is connected and sends data</extracomment>
+        <translation>Grün: das Kissen ist verbunden und sendet Daten</translation>
+    </message>
+    <message>
+        <source>837</source>
+        <extracomment>Yellow: waiting for the scheduled START Time</extracomment>
+        <translation>Gelb: wartet auf die geplante Startzeit</translation>
+    </message>
+    <message>
+        <source>838</source>
+        <extracomment>Sensor cell %1</extracomment>
+        <translation>Sensorfeld %1</translation>
+    </message>
+    <message>
+        <source>839</source>
+        <extracomment>The head rests on this cell</extracomment>
+        <translation>Der Kopf liegt auf diesem Feld</translation>
+    </message>
+    <message>
+        <source>840</source>
+        <extracomment>Free</extracomment>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>841</source>
+        <extracomment>Snoring level row: %1</extracomment>
+        <translation>Zeile der Schnarchstufe: %1</translation>
+    </message>
+    <message>
+        <source>842</source>
+        <extracomment>Reached by the snoring level</extracomment>
+        <translation>Von der Schnarchstufe erreicht</translation>
+    </message>
+    <message>
+        <source>843</source>
+        <extracomment>Not reached</extracomment>
+        <translation>Nicht erreicht</translation>
+    </message>
+    <message>
+        <source>844</source>
+        <extracomment>Pillow action picture</extracomment>
+        <translation>Bild der Kissenaktion</translation>
+    </message>
+    <message>
+        <source>845</source>
+        <extracomment>The head at rest</extracomment>
+        <translation>Der Kopf in Ruhe</translation>
+    </message>
+    <message>
+        <source>846</source>
+        <extracomment>The pillow acts, seen from behind</extracomment>
+        <translation>Das Kissen wirkt, von hinten gesehen</translation>
+    </message>
+    <message>
+        <source>847</source>
+        <extracomment>The pillow acts, seen from the side</extracomment>
+        <translation>Das Kissen wirkt, von der Seite gesehen</translation>
+    </message>
+    <message>
+        <source>848</source>
+        <extracomment>Recording file</extracomment>
+        <translation>Aufzeichnungsdatei</translation>
+    </message>
+    <message>
+        <source>849</source>
+        <extracomment>Choose the recording file</extracomment>
+        <translation>Aufzeichnungsdatei wählen</translation>
     </message>
     <message>
         <source>700</source>

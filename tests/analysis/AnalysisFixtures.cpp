@@ -47,6 +47,17 @@ TempFile::~TempFile() {
     std::remove(path_.c_str());
 }
 
+NightBuckets bucketsOf(const std::vector<int>& levels, const std::vector<std::string>& masks) {
+    NightBuckets b;
+    b.bucketCount = static_cast<int>(levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        b.snoreLevels[i] = levels[i];
+        masks[i].copy(b.sensorMaskTexts[i].data(), 3);
+        b.actionStates[i] = 0;
+    }
+    return b;
+}
+
 std::vector<int> levelsOf(const NightBuckets& night) {
     return {night.snoreLevels.begin(), night.snoreLevels.begin() + night.bucketCount};
 }

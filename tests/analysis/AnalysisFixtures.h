@@ -25,6 +25,9 @@ private:
     std::string path_;
 };
 
+// A night of buckets with these levels and sensor masks, no pillow action.
+NightBuckets bucketsOf(const std::vector<int>& levels, const std::vector<std::string>& masks);
+
 // The levels of the filled buckets.
 std::vector<int> levelsOf(const NightBuckets& night);
 // The time labels of the filled buckets.

@@ -11,17 +11,6 @@
 namespace dormivo {
 namespace {
 
-NightBuckets bucketsOf(const std::vector<int>& levels, const std::vector<std::string>& masks) {
-    NightBuckets b;
-    b.bucketCount = static_cast<int>(levels.size());
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        b.snoreLevels[i] = levels[i];
-        masks[i].copy(b.sensorMaskTexts[i].data(), 3);
-        b.actionStates[i] = 0;
-    }
-    return b;
-}
-
 TEST(NightMarks, FollowTheChartsDrawnBuckets) {
     struct Case {
         const char* name;
@@ -63,7 +52,7 @@ TEST(NightMarks, FollowTheChartsDrawnBuckets) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const NightBuckets b = bucketsOf(c.levels, c.masks);
+        const NightBuckets b = test::bucketsOf(c.levels, c.masks);
         std::vector<int> drawn;
         const GapShade shade =
             walkChartCounters(b, ChartPass{}, [&](int counter) { drawn.push_back(counter); });
@@ -77,7 +66,7 @@ TEST(NightMarks, FollowTheChartsDrawnBuckets) {
 }
 
 TEST(NightMarks, PaperPassSkipsCountersOutsideTheRange) {
-    const NightBuckets b = bucketsOf({0, 0, 8, 0, 0, 0}, {"1", "1", "1", "1", "1", "1"});
+    const NightBuckets b = test::bucketsOf({0, 0, 8, 0, 0, 0}, {"1", "1", "1", "1", "1", "1"});
     std::vector<int> drawn;
     const GapShade shade =
         walkChartCounters(b, ChartPass{true, 3, 6}, [&](int counter) { drawn.push_back(counter); });

@@ -1,10 +1,13 @@
 // Whole recording bytes in; nights, buckets, marks and totals out. The text in
 // memory, a night read on its own in small pieces and all nights read in one
 // streamed pass must agree, and nothing may read outside the input.
+#include "analysis/FileBytes.h"
 #include "analysis/LineFeeder.h"
+#include "analysis/NightIndex.h"
 #include "analysis/NightList.h"
 #include "analysis/NightMarks.h"
 #include "analysis/NightParser.h"
+#include "analysis/NightStatistics.h"
 #include "analysis/NightStream.h"
 #include "analysis/NightTotals.h"
 #include "analysis/SampleDating.h"
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +58,7 @@ void sumUp(const ParsedNight& night, const std::uint8_t* data, std::size_t size)
     const NightMarks marks = chartMarks(night.buckets);
     const DefaultRange range = defaultRange(night, marks);
     totalsTexts(ComputeNightTotals(night.buckets, range.rangeStart, range.rangeEnd));
+    nightStatistics(night.buckets, range.rangeStart, range.rangeEnd);
     // Ranges a user may type, inside and around the slots.
     if (size >= 4) {
         const int start = (data[1] | data[2] << 8) % 1300 - 40;
@@ -89,6 +94,19 @@ void readAlone(std::string_view text, const std::vector<singlenight>& nights, st
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("TZ", "Europe/Berlin", 1);
     return 0;
+}
+
+// The same bytes as a night index behind a valid header and checksum, so
+// that the decoder meets damaged records, not only damaged checksums.
+void decodeAsIndex(std::string_view bytes) {
+    std::string index = "DORMIVO-NIGHT-INDEX\n";
+    index += bytes;
+    const std::uint64_t hash = fnv1a(index);
+    index.append(reinterpret_cast<const char*>(&hash), sizeof hash);
+    if (const auto decoded = decodeNightIndex(index)) {
+        check(decoded->nights.size() == decoded->figures.size());
+        check(decodeNightIndex(encodeNightIndex(*decoded)).has_value());
+    }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -130,5 +148,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return true;
         });
     check(count == nights.size());
+    decodeAsIndex(text);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The statistics of nights, each figure known by hand on small nights.
 #include "analysis/NightStatistics.h"
 #include "analysis/PeriodStatistics.h"
+#include "tests/analysis/AnalysisFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,6 @@
 
 namespace dormivo {
 namespace {
-
-NightBuckets bucketsOf(const std::vector<int>& levels, const std::vector<std::string>& masks) {
-    NightBuckets b;
-    b.bucketCount = static_cast<int>(levels.size());
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        b.snoreLevels[i] = levels[i];
-        masks[i].copy(b.sensorMaskTexts[i].data(), 3);
-        b.actionStates[i] = 0;
-    }
-    return b;
-}
 
 TEST(HeadZone, TheCentreOfTheSetCellsDecides) {
     struct Case {
@@ -49,8 +39,8 @@ TEST(NightStatistics, CountsTheRangesBucketsOnThePillowAndSnoring) {
     // every cell set) that is neither on the pillow nor snoring, snoring at
     // 2..4 and 7..8 (the filler breaks the run), the head left at 7..9.
     const NightBuckets night =
-        bucketsOf({0, 0, 2, 3, 1, 8, 8, 4, 5, 0},
-                  {"0", "10", "10", "10", "1", "fff", "fff", "800", "800", "800"});
+        test::bucketsOf({0, 0, 2, 3, 1, 8, 8, 4, 5, 0},
+                        {"0", "10", "10", "10", "1", "fff", "fff", "800", "800", "800"});
     NightStatistics s = nightStatistics(night, 0, 10);
     EXPECT_EQ(s.onPillow, 7);
     EXPECT_EQ(s.snoring, 5);
@@ -70,7 +60,7 @@ TEST(NightStatistics, CountsTheRangesBucketsOnThePillowAndSnoring) {
     EXPECT_EQ(s.onPillow, 2);
     EXPECT_EQ(nightStatistics(night, 6, 2), NightStatistics{});
     // Snoring off the pillow counts as snoring, not as snoring on the pillow.
-    s = nightStatistics(bucketsOf({3, 3}, {"0", "0"}), 0, 2);
+    s = nightStatistics(test::bucketsOf({3, 3}, {"0", "0"}), 0, 2);
     EXPECT_EQ(s.snoring, 2);
     EXPECT_EQ(s.snoringOnPillow, 0);
 }

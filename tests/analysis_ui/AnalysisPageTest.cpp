@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -97,13 +98,13 @@ protected:
         return file.fileName();
     }
 
-    void open(const QString& recording) {
+    void open(const QString& recording, int screenClass = 3) {
         path = recording;
         AnalysisPageContext context{.strings = strings,
                                     .messages = messages,
                                     .recordingPath = [this] { return path; },
                                     .backToMonitoring = [this] { return backAnswer; },
-                                    .screenClass = 3,
+                                    .screenClass = screenClass,
                                     .versionLine = QStringLiteral("Dormivo version 1.8.1")};
         page = std::make_unique<CUnderFormView>(std::move(context), chart);
         page->resize(1350, 130);
@@ -297,6 +298,27 @@ TEST_F(AnalysisPage, PrintAsksTheChart) {
     open(write("three.gnf", kThreeNights));
     page->findChild<QPushButton*>(QStringLiteral("ctl1201"))->click();
     EXPECT_EQ(chart.printed, 1);
+}
+
+// A closed selector shows its entry's time of day whole, brackets included,
+// in every size class: drawn at its size it shows the same text as drawn
+// with room to spare. The night selector shows the night's whole label.
+TEST_F(AnalysisPage, EachSelectorShowsItsEntryWhole) {
+    for (int screenClass = 0; screenClass <= 6; ++screenClass) {
+        open(write("three.gnf", kThreeNights), screenClass);
+        for (const auto& [id, shown] :
+             {std::pair{812, 21}, std::pair{820, 10}, std::pair{821, 10}}) {
+            QComboBox* combo = selector(id);
+            const QString text = combo->currentText().left(shown);
+            const QRect textArea(0, 0, 8 + combo->fontMetrics().horizontalAdvance(text),
+                                 combo->height());
+            const QImage atItsSize = combo->grab(textArea).toImage();
+            combo->resize(combo->width() + 200, combo->height());
+            const QImage roomy = combo->grab(textArea).toImage();
+            EXPECT_EQ(atItsSize, roomy)
+                << "class " << screenClass << ", selector " << id << ": " << text.toStdString();
+        }
+    }
 }
 
 TEST(AnalysisPageLayout, ControlsStandWhereTheirClassPutsThem) {

@@ -8,6 +8,8 @@
 #include "app/CMySplitterWnd.h"
 #include "app/CNewFormView.h"
 #include "app/ExportCommands.h"
+#include "charts/CDormivoView.h"
+#include "charts/ChartStyle.h"
 #include "charts/NightChartView.h"
 #include "layout/AxisPaneGeometry.h"
 #include "layout/ChartRows.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QSplitterHandle>
@@ -33,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace dormivo::test {
 namespace {
@@ -80,6 +84,14 @@ struct FrameRig {
         return *frame_;
     }
 
+    // The window with the night chart the program shows.
+    CMainFrame& frameWithChart() {
+        frame_ = std::make_unique<CMainFrame>(app, messages, [this](QWidget* parent) {
+            return new CDormivoView(app.strings(), parent);
+        });
+        return *frame_;
+    }
+
     QTemporaryDir dir;
     SettingsStore settings{dir.filePath("Dormivo.conf")};
     ManualClock clock{1367960400000};
@@ -115,6 +127,22 @@ TEST(MainFrame, FixedPanesUnderTheTitleAndTheRecordingInTheStatusBar) {
     EXPECT_EQ(frame.minimumSize(), frame.maximumSize()) << "no resizing border";
 }
 
+// The offscreen screen is 800 x 600: a size class larger than it shrinks to
+// its free area, a smaller one stays whole inside, centred.
+TEST(MainFrame, TheWholeWindowLiesWithinTheScreensFreeArea) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    const QRect available = frame.screen()->availableGeometry();
+    frame.showSized(QSize(1360, 900));
+    EXPECT_TRUE(available.contains(frame.frameGeometry())) << "larger than the screen";
+    EXPECT_EQ(frame.frameGeometry().size(), available.size());
+    EXPECT_GE(frame.page()->height(), 134) << "the page keeps its room";
+    frame.hideWindow();
+    frame.showSized(QSize(640, 480));
+    EXPECT_EQ(frame.size(), QSize(640, 480));
+    EXPECT_EQ(frame.frameGeometry().center(), available.center());
+}
+
 TEST(MainFrame, TheChartReadoutStandsInTheStatusBarUntilThePointerLeavesAndADragChoosesTheRange) {
     FrameRig rig;
     CMainFrame& frame = rig.frame();
@@ -137,6 +165,114 @@ TEST(MainFrame, TheChartReadoutStandsInTheStatusBarUntilThePointerLeavesAndADrag
     rig.pointer->rangeDragged(5, 0);
     EXPECT_EQ(start->currentIndex(), 0);
     EXPECT_EQ(end->currentIndex(), 1);
+}
+
+// The chart draws a short tick, three pixels thick, left of its vertical axis
+// at each row but the two band separators (below its axis's arrowhead, and
+// right of the row numbers); the pane beside it must draw its tick on the
+// middle one of those pixel rows.
+TEST(MainFrame, TheAxisPaneMarksTheRowsWhereTheChartDrawsThem) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frameWithChart();
+    frame.showSized(QSize(1360, 768));
+    const QImage shot = frame.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QWidget* client = frame.findChild<CDormivoView*>()->viewport();
+    const QPoint chartAt = client->mapTo(&frame, QPoint(18, 14));
+    const CNewFormView* pane = frame.axisPane();
+    const int paneX = pane->mapTo(&frame, QPoint(pane->width() - 1, 0)).x();
+    const int end = chartAt.y() + client->height() - 14;
+    std::vector<int> ticks;
+    int run = 0;
+    for (int y = chartAt.y(); y <= end; ++y) {
+        if (y < end && shot.pixel(chartAt.x(), y) == chartColour::kAxis) {
+            ++run;
+            continue;
+        }
+        if (run == 3)
+            ticks.push_back(y - 2);
+        run = 0;
+    }
+    ASSERT_EQ(ticks.size(), 24u);
+    for (const int y : ticks) {
+        EXPECT_LT(qGray(shot.pixel(paneX, y)), 110) << "no tick of the pane at " << y;
+        EXPECT_GT(qGray(shot.pixel(paneX, y - 2)), 110) << y;
+        EXPECT_GT(qGray(shot.pixel(paneX, y + 2)), 110) << y;
+    }
+}
+
+// The recordings File > Open..., Data Analysis or the command line opened,
+// as the File menu lists them between Print Setup and Exit.
+QStringList recentEntries(QMenu* file) {
+    emit file->aboutToShow();
+    QStringList entries;
+    bool inRecent = false;
+    for (QAction* action : file->actions()) {
+        if (action->objectName() == QStringLiteral("actionExportCsv"))
+            inRecent = true;
+        else if (action->objectName() == QStringLiteral("actionExit"))
+            break;
+        else if (inRecent && !action->isSeparator())
+            entries << action->text();
+    }
+    return entries;
+}
+
+TEST(MainFrame, TheFileMenuListsTheLastFourRecordingsNumberedAboveExit) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1024, 600));
+    auto* file = frame.findChild<QMenu*>(QStringLiteral("menu128"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(recentEntries(file).isEmpty());
+    EXPECT_TRUE(file->actions().at(file->actions().size() - 2)->isSeparator());
+    for (const char* name : {"a.gnf", "b.gnf", "c.gnf", "d.gnf", "e.gnf"}) {
+        ASSERT_TRUE(QFile::copy(rig.dir.filePath("night.gnf"), rig.dir.filePath(name)));
+        rig.app.recordingOpened(rig.dir.filePath(name));
+    }
+    const QStringList entries = recentEntries(file);
+    ASSERT_EQ(entries.size(), 4);
+    const char* expected[] = {"&1 ", "e.gnf", "&2 ", "d.gnf", "&3 ", "c.gnf", "&4 ", "b.gnf"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(entries[i].startsWith(QLatin1String(expected[2 * i]))) << i;
+        EXPECT_TRUE(entries[i].endsWith(QLatin1String(expected[2 * i + 1]))) << i;
+    }
+    EXPECT_EQ(file->actions().last()->objectName(), QStringLiteral("actionExit"));
+
+    // Choosing one opens it on the page, and it heads the list.
+    file->findChild<QAction*>(QStringLiteral("actionRecentFile3"))->trigger();
+    EXPECT_EQ(rig.app.currentRecordingPath(), rig.dir.filePath("c.gnf"));
+    EXPECT_TRUE(recordingStatus(frame).contains(QStringLiteral("c.gnf - nights: 2")));
+    EXPECT_TRUE(recentEntries(file).first().endsWith(QLatin1String("c.gnf")));
+}
+
+TEST(MainFrame, ARecentFileNoLongerFoundIsDroppedWithANoteInTheStatusBar) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1024, 600));
+    auto* file = frame.findChild<QMenu*>(QStringLiteral("menu128"));
+    for (const char* name : {"gone.gnf", "kept.gnf"}) {
+        ASSERT_TRUE(QFile::copy(rig.dir.filePath("night.gnf"), rig.dir.filePath(name)));
+        rig.app.recordingOpened(rig.dir.filePath(name));
+    }
+    ASSERT_TRUE(QFile::remove(rig.dir.filePath("gone.gnf")));
+    const QStringList entries = recentEntries(file);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(entries[0].endsWith(QLatin1String("kept.gnf")));
+    // Told once the menu has closed, where its status tips cannot wipe it out.
+    emit file->aboutToHide();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.statusBar()->currentMessage().startsWith(QLatin1String("No longer found")));
+    EXPECT_TRUE(frame.statusBar()->currentMessage().endsWith(QLatin1String("gone.gnf")));
+    EXPECT_EQ(SettingsStore(rig.dir.filePath("Dormivo.conf")).recentFiles(),
+              QStringList{rig.dir.filePath("kept.gnf")});
+
+    // Gone between the menu's opening and the choice: told, nothing opened.
+    frame.statusBar()->clearMessage();
+    ASSERT_TRUE(QFile::remove(rig.dir.filePath("kept.gnf")));
+    file->findChild<QAction*>(QStringLiteral("actionRecentFile1"))->trigger();
+    EXPECT_TRUE(frame.statusBar()->currentMessage().endsWith(QLatin1String("kept.gnf")));
+    EXPECT_EQ(rig.app.currentRecordingPath(), rig.dir.filePath("night.gnf"));
+    EXPECT_TRUE(recentEntries(file).isEmpty());
 }
 
 TEST(MainFrame, SplitterBarsNeitherMoveNorChangeThePointer) {

@@ -5,6 +5,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/PageFont.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -159,6 +160,35 @@ TEST(ScreenFlow, BackThenClosingThePageClosesTheWindow) {
     rig.calls.clear();
     EXPECT_FALSE(app.BackToMonitoring());
     EXPECT_EQ(rig.calls, (std::vector<std::string>{"hide", "page", "close"}));
+}
+
+// Each "Data Analysis" opens the page's recording: an existing file heads
+// the File menu's recent files, stored at once; a file not found is left out.
+TEST(ScreenFlow, DataAnalysisNotesTheRecordingAmongTheRecentFiles) {
+    FlowRig rig;
+    const QString night = rig.dir.filePath("night.gnf");
+    const QString other = rig.dir.filePath("other.gnf");
+    for (const QString& path : {night, other}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    rig.visits.push_back(analysis(night, night));
+    rig.visits.push_back(analysis(other, night));
+    rig.visits.push_back(analysis(rig.dir.filePath("missing.gnf"), other));
+    CDormivoApp app(rig.clock, rig.settings, rig.options());
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(SettingsStore(rig.dir.filePath("Dormivo.conf")).recentFiles(), QStringList{night});
+    ASSERT_TRUE(app.BackToMonitoring());
+    ASSERT_TRUE(app.BackToMonitoring());
+    EXPECT_EQ(SettingsStore(rig.dir.filePath("Dormivo.conf")).recentFiles(),
+              QStringList({other, night}));
+
+    ASSERT_TRUE(QFile::remove(night));
+    QStringList gone;
+    EXPECT_EQ(app.recentRecordings(gone), QStringList{other});
+    EXPECT_EQ(gone, QStringList{night});
+    EXPECT_EQ(SettingsStore(rig.dir.filePath("Dormivo.conf")).recentFiles(), QStringList{other})
+        << "dropped from the store";
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "charts/CDormivoView.h"
 #include "analysis/AnalysisFlow.h"
+#include "charts/BucketReadout.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ChartStyle.h"
+#include "charts/ReadoutText.h"
 #include "layout/CanvasRule.h"
 #include "platform/StringTable.h"
 #include "tests/charts/ChartNights.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,7 +25,9 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -126,7 +132,7 @@ TEST_F(ChartView, AChosenRangeFillsTheWidthWithBothMarkersInView) {
         showPlaced(night, false, true);
         const int w = view->clientWidth();
         EXPECT_EQ(view->canvasWidth(), *rangeCanvasWidth(w, c.rangeStart, c.rangeEnd));
-        EXPECT_EQ(scrollWidth(*view), std::max(13000, view->canvasWidth()));
+        EXPECT_EQ(scrollWidth(*view), std::max(w, view->canvasWidth()));
         EXPECT_EQ(view->scrollPosition().x(), rangeScrollX(view->canvasWidth(), c.rangeStart));
         const auto columns = markerColumns();
         ASSERT_FALSE(columns.empty());
@@ -218,6 +224,25 @@ TEST_F(ChartPrinting, PrintsOneLandscapePageWithTheFooterThroughTheDialog) {
     EXPECT_EQ(text.count(QChar('\f')), 1) << "one page";
 }
 
+// Print Setup is the first a user may open: it shows the page landscape.
+// A screen reader names the chart and tells its night, range and totals.
+TEST_F(ChartPrinting, AScreenReaderHearsTheNightTheRangeAndItsTotals) {
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(view.get());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Night chart"));
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              QStringLiteral("Night [2013-05-07 22:00:00], range [22:10:00] to [00:20:00]: total "
+                             "actual snoring time 360s, total pillow action time 540s, "
+                             "effectiveness 33%"));
+    view->clearNight();
+    EXPECT_TRUE(chart->text(QAccessible::Description).isEmpty()) << "no night, nothing to tell";
+}
+
+TEST_F(ChartPrinting, ThePrinterIsLandscapeBeforeTheFirstPrint) {
+    CDormivoView fresh(strings);
+    EXPECT_EQ(fresh.printer().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
 TEST_F(ChartPrinting, ACancelledDialogPrintsNothing) {
     whenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
     view->filePrint();
@@ -264,6 +289,75 @@ TEST_F(ChartView, ContextMenuCopiesTheChartAsShown) {
         for (int x = 0; x < copied.width(); ++x)
             head += copied.pixel(x, y) == chartColour::kHead;
     EXPECT_GT(head, 100);
+}
+
+// Ctrl+C on the chart does what the context menu's Copy offers.
+TEST_F(ChartView, CtrlCCopiesTheChartAsShown) {
+    const NightBuckets night = test::nightOf({0, 0, 0, 0}, {"fff", "fff", "fff", "fff"}, 0, 0);
+    showPlaced(night, false, true);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied, view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// The chart scrolls only across: the wheel moves it along the night, down
+// (towards the user) to later buckets.
+TEST_F(ChartView, TheWheelScrollsAlongTheNight) {
+    const NightBuckets night =
+        test::nightOf(std::vector<int>(1000, 0), std::vector<std::string>(1000, "1"), 300, 420);
+    showPlaced(night, false, true);
+    const struct {
+        const char* name;
+        QPoint angle;
+        int direction;
+    } cases[] = {{"down", {0, -120}, 1}, {"up", {0, 120}, -1}, {"sideways", {-120, 0}, 1}};
+    for (const auto& c : cases) {
+        const int before = view->scrollPosition().x();
+        const QPointF at(100, 100);
+        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), {}, c.angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+        const int moved = view->scrollPosition().x() - before;
+        EXPECT_GT(moved * c.direction, 0) << c.name;
+        EXPECT_EQ(view->scrollPosition().y(), 0) << c.name;
+    }
+}
+
+// The readout speaks the language of the string table, and a time label
+// from a damaged file is shown as it is, not taken for a placeholder.
+TEST(ChartReadout, SpeaksTheLanguageOfTheLibrary) {
+    const BucketReading sample{BucketReading::Kind::Sample, 35, "[22:17:30]", 3, {4, 5, 6}, 1};
+    const BucketReading noCells{BucketReading::Kind::Sample, 2, "[%2:%1]", 0, {}, 0};
+    const BucketReading lost{BucketReading::Kind::LinkLost, 7, "[22:20:00]", 0, {}, 0};
+    const BucketReading past{BucketReading::Kind::PastTheEnd, 1199, "", 0, {}, 0};
+    const struct {
+        const char* library;
+        const BucketReading& reading;
+        const char* text;
+    } cases[] = {
+        {nullptr, sample,
+         "[22:17:30]  Bucket 35: snoring level 3, sensor cells 4 5 6, pillow action 1"},
+        {nullptr, noCells,
+         "[%2:%1]  Bucket 2: snoring level 0, sensor cells none, pillow action 0"},
+        {nullptr, lost, "[22:20:00]  Bucket 7: pillow link lost, no data"},
+        {nullptr, past, "Bucket 1199: empty, past the end of the night"},
+        {"MultiLang_ger.qm", sample,
+         "[22:17:30]  Abschnitt 35: Schnarchstufe 3, Sensorfelder 4 5 6, Kissenaktion 1"},
+        {"MultiLang_ger.qm", noCells,
+         "[%2:%1]  Abschnitt 2: Schnarchstufe 0, Sensorfelder keine, Kissenaktion 0"},
+        {"MultiLang_chn.qm", lost, "[22:20:00]  时段 7：枕头连接中断，无数据"},
+        {"MultiLang_chn.qm", past, "时段 1199：空，已超出夜晚结束"},
+    };
+    for (const auto& c : cases) {
+        StringTable strings;
+        if (c.library) {
+            ASSERT_TRUE(strings.loadLibrary(QString::fromLatin1(c.library)));
+        }
+        EXPECT_EQ(readoutText(strings, c.reading), QString::fromUtf8(c.text));
+    }
 }
 
 TEST(ChartViewMenu, LabelsFollowTheLanguageLibrary) {

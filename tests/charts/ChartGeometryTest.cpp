@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 
 namespace dormivo {
@@ -158,12 +159,26 @@ TEST(CanvasRule, RefreshOfTheAnalysis) {
     }
 }
 
-TEST(CanvasRule, ScrollExtentFollowsTheCanvas) {
-    EXPECT_EQ(scrollExtent(1268), 13000);
-    EXPECT_EQ(scrollExtent(152440), 152440);
-    EXPECT_EQ(clampedScrollX(-3000, -12260, 1270), 0);
-    EXPECT_EQ(clampedScrollX(20000, 13000, 1270), 13000 - 1270);
-    EXPECT_EQ(clampedScrollX(89000, 152440, 1270), 89000);
+// Scrolling ends where the canvas ends: no empty band after the night's last
+// position, however narrow the canvas.
+TEST(CanvasRule, ScrollExtentEndsAtTheCanvas) {
+    const struct {
+        const char* name;
+        int canvasWidth;
+        int extent;
+        int scrollX;
+        int clamped;
+    } cases[] = {
+        {"whole night", 1268, 1268, 500, 0},
+        {"a range of most of the night", 1582, 1582, 20000, 1582 - 1270},
+        {"the canvas of the initial update", 13000, 13000, 20000, 13000 - 1270},
+        {"a short range widens the canvas", 152440, 152440, 89000, 89000},
+        {"backwards", -12260, 0, -3000, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(scrollExtent(c.canvasWidth), c.extent) << c.name;
+        EXPECT_EQ(clampedScrollX(c.scrollX, c.canvasWidth, 1270), c.clamped) << c.name;
+    }
 }
 
 TEST(ScreenChart, ChartClientSizeOfAScreen) {
@@ -220,6 +235,52 @@ TEST(PageLayout, MappingOfThePage) {
     const PageMapping draft = pageMapping(300, 600, 1080);
     EXPECT_EQ(draft.viewportWidth, 34821);
     EXPECT_EQ(draft.viewportHeight, 5943);
+}
+
+// The page of a 1366 x 768 screen reaches 1298 units across (the bitmap
+// from column 12 at 40) and some 615 down; at 1200 dpi inside margins of 10
+// points A4 holds 13699 x 9583 device pixels, Letter 12866 x 9866.
+TEST(PageLayout, TheMappingShrinksOnlyAsFarAsThePaperNeeds) {
+    const PageMapping today = pageMapping(1200, 1200, 768);
+    const struct {
+        const char* name;
+        PageExtent extent;
+        int printableWidth;
+        int printableHeight;
+    } cases[] = {
+        {"A4", {1298, 615}, 13699, 9583},
+        {"Letter", {1298, 615}, 12866, 9866},
+        {"fits as it is", {962, 455}, 13699, 9583},
+        {"too high", {962, 900}, 13699, 9583},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageMapping m = fitPageMapping(today, c.extent, c.printableWidth, c.printableHeight);
+        EXPECT_EQ(m.windowWidth, today.windowWidth);
+        EXPECT_EQ(m.windowHeight, today.windowHeight);
+        const double across = double(c.extent.right) * m.viewportWidth / m.windowWidth;
+        const double down = double(c.extent.bottom) * m.viewportHeight / m.windowHeight;
+        EXPECT_LE(across, c.printableWidth);
+        EXPECT_LE(down, c.printableHeight);
+        // Shrunk no further than needed, alike across and down.
+        EXPECT_TRUE(
+            across > c.printableWidth - 15 || down > c.printableHeight - 15 ||
+            (m.viewportWidth == today.viewportWidth && m.viewportHeight == today.viewportHeight));
+        EXPECT_NEAR(double(m.viewportWidth) / m.viewportHeight,
+                    double(today.viewportWidth) / today.viewportHeight, 1e-3);
+    }
+}
+
+TEST(PageLayout, ThePageReachesToItsBitmapAndItsLongestFooterLine) {
+    const ChartGeometry g({0, 0, 1270, 560}, 1268);
+    std::array<TextSize, kFooterLines> texts{};
+    // The version line stands lowest, at 600; the effectiveness value at 1113.
+    EXPECT_EQ(pageExtent(g, {}, texts).right, 40 + 1270 - 12);
+    EXPECT_EQ(pageExtent(g, {}, texts).bottom, 600);
+    texts[static_cast<std::size_t>(FooterText::Er)] = {300, 20};
+    texts[static_cast<std::size_t>(FooterText::Version)] = {100, 15};
+    EXPECT_EQ(pageExtent(g, {}, texts).right, 1113 + 300);
+    EXPECT_EQ(pageExtent(g, {}, texts).bottom, 600 + 15);
 }
 
 TEST(PageLayout, FooterAndTitlesAroundAChartOf1270By560) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace dormivo {
 namespace {
 
@@ -82,21 +84,34 @@ NightBuckets readoutNight() {
     return night;
 }
 
-TEST(BucketReadout, SaysWhatABucketHoldsOrWhyItHoldsNothing) {
+TEST(BucketReadout, TellsWhatABucketHoldsOrWhyItHoldsNothing) {
     const NightBuckets night = readoutNight();
+    using Kind = BucketReading::Kind;
     const struct {
         int bucket;
-        const char* text;
+        Kind kind;
+        const char* label;
+        int level;
+        std::vector<int> cells;
+        int action;
     } cases[] = {
-        {0, "[22:31:40]  Bucket 0: snoring level 3, sensor cells 0 2 9 11, pillow action 1"},
-        {1, "[22:32:10]  Bucket 1: snoring level 0, sensor cells none, pillow action 0"},
-        {2, "[22:32:40]  Bucket 2: pillow link lost, no data"},
-        {3, "[22:33:10]  Bucket 3: snoring level 5, sensor cells 11, pillow action 2"},
-        {4, "Bucket 4: empty, past the end of the night"},
-        {1199, "Bucket 1199: empty, past the end of the night"},
+        {0, Kind::Sample, "[22:31:40]", 3, {0, 2, 9, 11}, 1},
+        {1, Kind::Sample, "[22:32:10]", 0, {}, 0},
+        {2, Kind::LinkLost, "[22:32:40]", 0, {}, 0},
+        {3, Kind::Sample, "[22:33:10]", 5, {11}, 2},
+        {4, Kind::PastTheEnd, "", 0, {}, 0},
+        {1199, Kind::PastTheEnd, "", 0, {}, 0},
+        {-1, Kind::PastTheEnd, "", 0, {}, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(bucketReadout(night, c.bucket), c.text);
+    for (const auto& c : cases) {
+        const BucketReading r = readBucket(night, c.bucket);
+        EXPECT_EQ(r.bucket, c.bucket);
+        EXPECT_EQ(r.kind, c.kind) << c.bucket;
+        EXPECT_EQ(r.timeLabel, c.label) << c.bucket;
+        EXPECT_EQ(r.snoreLevel, c.level) << c.bucket;
+        EXPECT_EQ(r.cells, c.cells) << c.bucket;
+        EXPECT_EQ(r.action, c.action) << c.bucket;
+    }
 }
 
 } // namespace

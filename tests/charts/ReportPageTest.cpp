@@ -73,6 +73,38 @@ bool nearCurve(QRgb pixel) {
            near(pixel, chartColour::kAction, 40);
 }
 
+// A pixel of a range marker's dashed line, or of its blend with the white
+// paper where the page is scaled by a fraction of a pixel: as dark as part of
+// the marker's colour, and as much bluer than red as that part is.
+bool markerInk(QRgb pixel) {
+    const QRgb marker = chartColour::kMarker;
+    const double part = double(255 - qGray(pixel)) / (255 - qGray(marker));
+    const double blue = part * (qBlue(marker) - qRed(marker));
+    return part > 0.35 && part < 1.1 &&
+           std::abs(qBlue(pixel) - qRed(pixel) - blue) <= 0.35 * blue + 3;
+}
+
+// The middle column of each range marker in the chart, the page's upper two
+// thirds: a line of neighbouring columns mostly of marker ink.
+std::vector<int> markerLines(const QImage& page) {
+    const int chartBottom = page.height() * 2 / 3;
+    std::vector<int> lines;
+    int first = -1;
+    for (int x = 0; x <= page.width(); ++x) {
+        int ink = 0;
+        for (int y = 0; x < page.width() && y < chartBottom; ++y)
+            ink += markerInk(page.pixel(x, y));
+        if (ink > chartBottom / 3) {
+            if (first < 0)
+                first = x;
+        } else if (first >= 0) {
+            lines.push_back((first + x - 1) / 2);
+            first = -1;
+        }
+    }
+    return lines;
+}
+
 class ReportPage : public testing::Test {
 protected:
     QString out(const QString& name) const { return dir.filePath(name); }
@@ -113,6 +145,9 @@ TEST_F(ReportPage, OneLandscapePageWithTheFooterAsText) {
         << images.toStdString();
 }
 
+// The footer's columns stand where the screen's layout puts them, on one
+// scale for the whole page: on A4 the page of these screens keeps, or all
+// but keeps, its 1/112 inch a unit.
 TEST_F(ReportPage, FooterColumnsMoveForTheScreen) {
     const double margin = leftMarginPoints();
     const double pointsPerUnit = 72.0 / 112.0;
@@ -130,8 +165,21 @@ TEST_F(ReportPage, FooterColumnsMoveForTheScreen) {
                          footerAdjust(screen.width, screen.height));
         const auto words = wordsOf(pdf);
         // A word begins with `word`: the bold effectiveness may run into its value.
+        const auto leftOf = [&](const QString& word) {
+            for (const auto& [text, left] : words)
+                if (text.startsWith(word))
+                    return left;
+            return -1.0;
+        };
+        const auto unitsOf = [&](FooterText line) {
+            return footer[static_cast<std::size_t>(line)].x;
+        };
+        const double scale = (leftOf(QStringLiteral("360s")) - leftOf(QStringLiteral("Night"))) /
+                             (unitsOf(FooterText::Tas) - unitsOf(FooterText::NightCaption));
+        EXPECT_LE(scale, pointsPerUnit + 1e-3);
+        EXPECT_GE(scale, 0.98 * pointsPerUnit);
         const auto expectWordAt = [&](const QString& word, FooterText line) {
-            const double x = margin + footer[static_cast<std::size_t>(line)].x * pointsPerUnit;
+            const double x = margin + unitsOf(line) * scale;
             bool found = false;
             for (const auto& [text, left] : words)
                 found = found || (text.startsWith(word) && std::abs(left - x) < 1.0);
@@ -158,15 +206,8 @@ TEST_F(ReportPage, TheChartShowsOnlyTheRange) {
     const QImage page = rendered(out("night.pdf"), dotsPerInch);
     ASSERT_GT(page.width(), page.height());
     const int chartBottom = page.height() * 2 / 3;
-    std::vector<int> markers;
-    for (int x = 0; x < page.width(); ++x) {
-        int dark = 0;
-        for (int y = 0; y < chartBottom; ++y)
-            dark += near(page.pixel(x, y), chartColour::kMarker, 40);
-        if (dark > 200)
-            markers.push_back(x);
-    }
-    ASSERT_GE(markers.size(), 2u);
+    const std::vector<int> markers = markerLines(page);
+    ASSERT_EQ(markers.size(), 2u);
     const auto curveColumns = [&](int from, int to) {
         int found = 0;
         for (int x = std::max(from, 0); x < std::min(to, page.width()); ++x)
@@ -179,6 +220,66 @@ TEST_F(ReportPage, TheChartShowsOnlyTheRange) {
     EXPECT_EQ(curveColumns(markers.front() - 16, markers.front() - 3), 0);
     EXPECT_EQ(curveColumns(markers.back() + 17, markers.back() + 40), 0);
     EXPECT_GT(curveColumns(markers.front() + 3, markers.back() - 3), 1000);
+}
+
+// Everything the page draws lies inside the paper's printable area (inside
+// the PDF's margins of 10 points): the chart's bitmap with both range
+// markers, and every footer word, in the footer's order.
+TEST_F(ReportPage, TheWholePageFitsThePrintableAreaOfItsPaper) {
+    const double margin = leftMarginPoints();
+    struct Case {
+        const char* name;
+        QStringList paper;
+        const char* size;
+        double width, height; // points
+    };
+    const Case cases[] = {{"A4 unless told", {}, "842 x 595 pts (A4)", 842, 595},
+                          {"letter", {"--paper", "letter"}, "792 x 612 pts (letter)", 792, 612}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = out(QStringLiteral("night.pdf"));
+        const Outcome r = report(QStringList{"--page", pdf} + c.paper + QStringList{kTwoNights});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).out.contains(QLatin1String(c.size)));
+
+        const int dotsPerInch = 144; // two pixels a point
+        const QImage page = rendered(pdf, dotsPerInch);
+        const int inner = static_cast<int>(std::floor(margin * 2));
+        const QRect printable(inner, inner, page.width() - 2 * inner, page.height() - 2 * inner);
+        int outside = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                outside += !printable.contains(x, y) && qGray(page.pixel(x, y)) < 250;
+        EXPECT_EQ(outside, 0) << "ink in the margins or cut at the paper's edge";
+        EXPECT_EQ(markerLines(page).size(), 2u) << "both range markers";
+
+        const auto words = wordsOf(pdf);
+        ASSERT_FALSE(words.empty());
+        for (const auto& [text, left] : words)
+            EXPECT_LT(left, c.width - margin) << text.toStdString();
+        const QString boxes = run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}).out;
+        static const QRegularExpression edge(QStringLiteral(
+            R"re(<word xMin="[0-9.]+" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="([0-9.]+)")re"));
+        for (auto it = edge.globalMatch(boxes); it.hasNext();) {
+            const auto match = it.next();
+            EXPECT_LE(match.captured(1).toDouble(), c.width - margin + 0.5);
+            EXPECT_LE(match.captured(2).toDouble(), c.height - margin + 0.5);
+        }
+        const auto leftOf = [&](const QString& start) {
+            for (const auto& [text, left] : words)
+                if (text.startsWith(start))
+                    return left;
+            return -1.0;
+        };
+        const double night = leftOf(QStringLiteral("Night"));
+        const double start = leftOf(QStringLiteral("START"));
+        const double end = leftOf(QStringLiteral("End"));
+        const double totals = leftOf(QStringLiteral("Total"));
+        const double effectiveness = leftOf(QString::fromUtf8("E\xEF\xAC\x80"));
+        EXPECT_TRUE(0 <= night && night < start && start < end && end < totals &&
+                    totals < effectiveness)
+            << night << " " << start << " " << end << " " << totals << " " << effectiveness;
+    }
 }
 
 TEST_F(ReportPage, EndBeforeStartPrintsTheFooterOnly) {
@@ -218,7 +319,12 @@ TEST_F(ReportPage, RefusesWhatItCannotPrintAndLeavesNoFile) {
          {"--page", out("a.pdf"), "--screen", "1366", kTwoNights},
          64,
          "--screen needs WxH"},
-        {"screen without page", {"--screen", "1366x768", kTwoNights}, 64, "goes with --page"},
+        {"screen without page", {"--screen", "1366x768", kTwoNights}, 64, "go with --page"},
+        {"paper without page", {"--paper", "letter", kTwoNights}, 64, "go with --page"},
+        {"unknown paper",
+         {"--page", out("a.pdf"), "--paper", "a3", kTwoNights},
+         64,
+         "--paper is a4 or letter"},
         {"page and chart",
          {"--page", out("a.pdf"), "--chart", out("a.png"), kTwoNights},
          64,

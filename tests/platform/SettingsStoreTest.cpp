@@ -40,3 +40,23 @@ TEST(SettingsStore, UnreadableOrCorruptedStoreGivesDefaults) {
     EXPECT_EQ(store.fileName("/d/test.gnf"), "/d/test.gnf");
     EXPECT_EQ(store.applicationLook(), 210);
 }
+
+TEST(SettingsStore, RecentFilesKeepTheirOrderAndSkipWhatCannotBeAPath) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Dormivo.conf");
+    {
+        SettingsStore store(path);
+        EXPECT_TRUE(store.recentFiles().isEmpty());
+        store.setRecentFiles({"/n/c.gnf", "/n/b.gnf", "/n/a.gnf"});
+        store.setRecentFiles({QString::fromUtf8("/n/nächte.gnf"), "/n/c.gnf"});
+        store.sync();
+    }
+    EXPECT_EQ(SettingsStore(path).recentFiles(),
+              QStringList({QString::fromUtf8("/n/nächte.gnf"), "/n/c.gnf"}))
+        << "a shorter list leaves nothing of the longer one behind";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Recent%20File%20List]\nFile1=/n/a.gnf\nFile2=\"/n/b\\x1.gnf\"\nFile3=/n/c.gnf\n");
+    f.close();
+    EXPECT_EQ(SettingsStore(path).recentFiles(), QStringList({"/n/a.gnf", "/n/c.gnf"}));
+}

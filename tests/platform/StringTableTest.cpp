@@ -76,6 +76,23 @@ TEST(StringTable, TheEventsAndJournalTextsAreTranslated) {
     EXPECT_EQ(table.load(text::kBuiltinTagNames[6]), "Other position aids");
 }
 
+// The page, its printed footer, the overview and the chart's description
+// call the figure by one Chinese word.
+TEST(StringTable, ChineseCallsEffectivenessByOneWord) {
+    StringTable chinese;
+    ASSERT_TRUE(chinese.loadLibrary(QStringLiteral("MultiLang_chn.qm")));
+    int texts = 0;
+    for (int id = 100; id <= 999; ++id) {
+        const char* english = StringTable::builtin(id);
+        if (!english || !QString::fromUtf8(english).contains(QLatin1String("ffectiveness"),
+                                                             Qt::CaseInsensitive))
+            continue;
+        ++texts;
+        EXPECT_TRUE(chinese.load(TextId{id, 256}).contains(QString::fromUtf8("有效率"))) << id;
+    }
+    EXPECT_GE(texts, 4) << "541, 574, 576, 781";
+}
+
 TEST(StringTable, MissingLibraryLeavesTheBuiltinTable) {
     StringTable table;
     EXPECT_FALSE(table.loadLibrary(QStringLiteral("MultiLang_Jap.qm")));

@@ -1,5 +1,6 @@
 #include "tools/report/LastNight.h"
 
+#include "analysis/FileBytes.h"
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -17,16 +18,9 @@ constexpr std::int64_t kOverlap = static_cast<std::int64_t>(kNightMarker.size())
 // bytes after another (sharing its "T") or 9 bytes after it is not found.
 constexpr std::int64_t kSkipped = 9;
 
-bool readAt(int fd, char* into, std::int64_t size, std::int64_t offset) {
-    std::int64_t done = 0;
-    while (done < size) {
-        const ssize_t got =
-            pread(fd, into + done, static_cast<std::size_t>(size - done), offset + done);
-        if (got <= 0)
-            return false;
-        done += got;
-    }
-    return true;
+// All the bytes asked for, or false.
+bool readWhole(int fd, char* into, std::int64_t size, std::int64_t offset) {
+    return readAt(fd, into, size, offset) == size;
 }
 
 class File {
@@ -51,7 +45,7 @@ bool lastMarker(int fd, std::int64_t size, std::int64_t& found) {
     for (std::int64_t end = size; end > 0;) {
         const std::int64_t begin = end > kBlockSize ? end - kBlockSize : 0;
         const std::int64_t length = std::min(size, end + kOverlap) - begin;
-        if (!readAt(fd, block.data(), length, begin))
+        if (!readWhole(fd, block.data(), length, begin))
             return false;
         const std::string_view text(block.data(), static_cast<std::size_t>(length));
         if (const auto at = text.rfind(kNightMarker); at != std::string_view::npos) {
@@ -80,7 +74,7 @@ LastNightSearch findLastNight(const std::string& path, singlenight& out) {
     const std::int64_t to = std::min<std::int64_t>(
         status.st_size, marker + static_cast<std::int64_t>(kMarkerCarry) + 1);
     std::vector<char> bytes(static_cast<std::size_t>(to - from));
-    if (!readAt(file.fd(), bytes.data(), to - from, from))
+    if (!readWhole(file.fd(), bytes.data(), to - from, from))
         return LastNightSearch::ReadFailed;
     const std::string_view read(bytes.data(), bytes.size());
     for (const std::int64_t back : {kSkipped - 1, kSkipped}) {

@@ -38,10 +38,10 @@ PictureSize pageScreen(const ReportOptions& options) {
     return options.screen.value_or(kDefaultScreen);
 }
 
-bool printTo(QSaveFile& file, const ChartRequest& night, PictureSize screen) {
+bool printTo(QSaveFile& file, const ChartRequest& night, PictureSize screen, Paper paper) {
     const ChartSize client = chartClientSize(screen.width, screen.height);
     QPdfWriter pdf(&file);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageSize(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setTitle(QStringLiteral("Dormivo night ") + QString::fromLatin1(night.texts.night));
     pdf.setCreator(QString::fromLatin1(kVersionLine));
@@ -63,7 +63,8 @@ int pageChartWidth(const ReportOptions& options) {
 
 int writePagePdf(const ReportOptions& options, const ChartRequest& night, std::FILE* err) {
     QSaveFile file(QString::fromStdString(options.pagePath));
-    if (!file.open(QIODevice::WriteOnly) || !printTo(file, night, pageScreen(options)) ||
+    if (!file.open(QIODevice::WriteOnly) ||
+        !printTo(file, night, pageScreen(options), options.paper.value_or(Paper::A4)) ||
         !file.commit()) {
         std::fprintf(err, "dormivo-report: cannot write %s: %s\n", options.pagePath.c_str(),
                      qPrintable(file.errorString()));

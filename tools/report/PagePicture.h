@@ -12,9 +12,9 @@ struct ReportOptions;
 int pageChartWidth(const ReportOptions& options);
 
 // The page Print prints for what the request asks, on the screen of
-// --screen, as a one-page landscape A4 PDF at options.pagePath; its texts
-// stay text. The file appears whole or not at all. Returns the exit code;
-// the reason of a failure is written to `err`.
+// --screen, as a one-page landscape PDF on the paper of --paper (A4) at
+// options.pagePath; its texts stay text. The file appears whole or not at all. Returns the exit
+// code; the reason of a failure is written to `err`.
 int writePagePdf(const ReportOptions& options, const ChartRequest& request, std::FILE* err);
 
 } // namespace dormivo

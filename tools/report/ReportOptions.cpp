@@ -12,7 +12,7 @@ const char* const kReportUsage =
     "  or:  dormivo-report --events [--night N] [--format F] FILE\n"
     "  or:  dormivo-report --stats [--from DATE] [--to DATE] [--format F] FILE\n"
     "  or:  dormivo-report --chart OUT.png|OUT.svg [OPTION]... FILE\n"
-    "  or:  dormivo-report --page OUT.pdf [OPTION]... FILE\n"
+    "  or:  dormivo-report --page OUT.pdf [--paper a4|letter] [OPTION]... FILE\n"
     "Reports the nights of a pillow recording (FILE, or - for standard input) as\n"
     "text, JSON or CSV, lists a night's events, sums the nights up over periods,\n"
     "or draws a night's chart or its printed page.\n"
@@ -42,6 +42,7 @@ const char* const kReportUsage =
     "  --whole            with --chart: the whole night, with the range's markers\n"
     "  --page OUT.pdf     the page Print prints for the night, as PDF\n"
     "  --screen WxH       with --page: the screen it is printed from (default 1366x768)\n"
+    "  --paper P          with --page: a4 (default) or letter\n"
     "  --help             print this text and exit\n"
     "  --version          print the program's version and exit\n";
 
@@ -116,8 +117,8 @@ bool checkCombination(const ReportOptions& options, std::string& error) {
         error = "--size and --whole go with --chart";
         return false;
     }
-    if (options.pagePath.empty() && options.screen) {
-        error = "--screen goes with --page";
+    if (options.pagePath.empty() && (options.screen || options.paper)) {
+        error = "--screen and --paper go with --page";
         return false;
     }
     return true;
@@ -151,7 +152,8 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
         }
         const bool takesValue = name == "--night" || name == "--range" || name == "--format" ||
                                 name == "--chart" || name == "--size" || name == "--page" ||
-                                name == "--screen" || name == "--from" || name == "--to";
+                                name == "--screen" || name == "--paper" || name == "--from" ||
+                                name == "--to";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = std::string(name) + " needs a value";
@@ -234,6 +236,15 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.screen = screen;
+        } else if (name == "--paper") {
+            if (*value == "a4") {
+                options.paper = Paper::A4;
+            } else if (*value == "letter") {
+                options.paper = Paper::Letter;
+            } else {
+                error = "--paper is a4 or letter";
+                return std::nullopt;
+            }
         } else if (name == "--whole") {
             options.whole = true;
         } else if (name == "--format") {

@@ -20,6 +20,9 @@ struct PictureSize {
 // The night chart drawn as a picture instead of a report.
 enum class ChartFormat { Png, Svg };
 
+// The paper of a printed page.
+enum class Paper { A4, Letter };
+
 struct ReportOptions {
     bool list = false;
     // 0-based in file order; a negative one counts from the end (-1 is the
@@ -47,9 +50,11 @@ struct ReportOptions {
     ChartFormat chartFormat = ChartFormat::Png;
     std::optional<PictureSize> chartSize;
     bool whole = false;
-    // --page: the printed page's PDF, and the screen it is printed from.
+    // --page: the printed page's PDF, the screen it is printed from, and
+    // its paper (A4 unless told).
     std::string pagePath;
     std::optional<PictureSize> screen;
+    std::optional<Paper> paper;
 
     // True when a picture is asked for, which dormivo-report-pictures draws.
     bool picture() const { return !chartPath.empty() || !pagePath.empty(); }
