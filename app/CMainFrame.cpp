@@ -96,8 +96,9 @@ CMainFrame::CMainFrame(CDormivoApp& app, PageMessages& messages, const ChartFact
     setCentralWidget(outerSplitter_);
     companions_ =
         new NightCompanions(app_.strings(), messages_, *page_, this, [this] { spreadLook(); });
-    exports_ = new ExportCommands(app_.strings(), messages_, this,
-                                  [this] { return app_.currentRecordingPath(); });
+    exports_ = new ExportCommands(
+        app_.strings(), messages_, this, [this] { return app_.currentRecordingPath(); },
+        [this] { return chart_->paper(); });
     connect(exports_, &ExportCommands::written, this,
             [this](const QString& note) { statusBar()->showMessage(note, kNoteMilliseconds); });
 
@@ -140,6 +141,7 @@ void CMainFrame::buildMenu() {
     add(text::kPrintPreviewCommand, "actionPrintPreview", [this] { chart_->filePrintPreview(); });
     add(text::kPrintSetupCommand, "actionPrintSetup", [this] { chart_->filePrintSetup(); });
     file->addSeparator();
+    add(text::kExportReportCommand, "actionExportReport", [this] { exports_->exportReport(); });
     add(text::kExportCsvCommand, "actionExportCsv", [this] { exports_->exportCsv(); });
     file->addSeparator();
     QAction* recentEnd = file->addSeparator();

@@ -1,6 +1,9 @@
 #include "app/ExportCommands.h"
 
 #include "analysis/NightsCsv.h"
+#include "analysis/report/NightPages.h"
+#include "analysis/report/PeriodReport.h"
+#include "analysis/report/ReportPages.h"
 #include "platform/FixedTexts.h"
 #include "platform/StringTable.h"
 #include "ui/PageMessages.h"
@@ -10,16 +13,27 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QProgressDialog>
 #include <QSaveFile>
+#include <QScreen>
 
 namespace dormivo {
 
 ExportCommands::ExportCommands(const StringTable& strings, PageMessages& messages, QWidget* window,
-                               std::function<QString()> recordingPath)
+                               std::function<QString()> recordingPath,
+                               std::function<QPageSize()> paper)
     : QObject(window), strings_(strings), messages_(messages), window_(window),
-      recordingPath_(std::move(recordingPath)),
+      recordingPath_(std::move(recordingPath)), paper_(std::move(paper)),
       chooseFile_([this](const QString& suggested, const QString& filter) {
           return QFileDialog::getSaveFileName(window_, QString(), suggested, filter);
+      }),
+      chooseReport_([this](const PeriodDays& recording) -> std::optional<ReportChoice> {
+          ReportDialog dialog(strings_, recording, window_);
+          if (dialog.exec() != QDialog::Accepted)
+              return std::nullopt;
+          return dialog.choice();
       }) {}
 
 // Beside the recording, under its name.
@@ -35,6 +49,11 @@ void ExportCommands::cannotWrite(const QString& path, const QString& reason) {
                    QString::fromLatin1(fixed::kAnalysisCaption), MessageIcon::Warning);
 }
 
+void ExportCommands::cannotRead() {
+    messages_.show(window_, QString::fromLatin1(fixed::kNoFileData),
+                   QString::fromLatin1(fixed::kAnalysisCaption), MessageIcon::Warning);
+}
+
 void ExportCommands::exportCsv() {
     const QString path = chooseFile_(suggestedPath("csv"), strings_.load(text::kCsvFilter));
     if (path.isEmpty())
@@ -44,7 +63,7 @@ void ExportCommands::exportCsv() {
     const bool read = nightsCsv(QFile::encodeName(recordingPath_()).toStdString(), csv);
     QApplication::restoreOverrideCursor();
     if (!read) {
-        cannotWrite(path, QString::fromLatin1(fixed::kNoFileData));
+        cannotRead();
         return;
     }
     QSaveFile file(path);
@@ -52,6 +71,60 @@ void ExportCommands::exportCsv() {
         file.write(csv.data(), static_cast<qint64>(csv.size())) !=
             static_cast<qint64>(csv.size()) ||
         !file.commit()) {
+        cannotWrite(path, file.errorString());
+        return;
+    }
+    emit written(strings_.load(text::kExportWritten).arg(QDir::toNativeSeparators(path)));
+}
+
+void ExportCommands::exportReport() {
+    const QString recording = recordingPath_();
+    PeriodReport report;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool read = readPeriodReport(recording, strings_, {}, report);
+    QApplication::restoreOverrideCursor();
+    if (!read) {
+        cannotRead();
+        return;
+    }
+    const std::optional<ReportChoice> choice =
+        chooseReport_(periodDays(report.nights, Period{PeriodKind::All, {}, {}}));
+    if (!choice)
+        return;
+    const QString path = chooseFile_(suggestedPath("pdf"), strings_.load(text::kPdfFilter));
+    if (path.isEmpty())
+        return;
+    choosePeriod(report, Period{PeriodKind::Chosen, choice->from, choice->to});
+    report.printed = QDateTime::currentDateTime();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    NightPages nightPages(strings_, screen ? screen->geometry().size() : QSize(1366, 768));
+    if (choice->nightPages && !nightPages.open(QFile::encodeName(recording).toStdString())) {
+        cannotRead();
+        return;
+    }
+    QProgressDialog progress(window_);
+    progress.setObjectName(QStringLiteral("reportProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setCancelButtonText(strings_.load(text::kOverviewCancel));
+    const ReportWriting writing{
+        paper_(), choice->nightPages ? &nightPages : nullptr, [&](int page, int pages) {
+            progress.setMaximum(pages);
+            progress.setLabelText(strings_.load(text::kExportProgress).arg(page));
+            progress.setValue(page - 1);
+            return !progress.wasCanceled();
+        }};
+    QSaveFile file(path);
+    ReportOutcome outcome = ReportOutcome::Failed;
+    if (file.open(QIODevice::WriteOnly)) {
+        QPdfWriter pdf(&file);
+        outcome = writePeriodReport(pdf, report, strings_, writing);
+    }
+    progress.reset();
+    if (outcome == ReportOutcome::Cancelled) {
+        file.cancelWriting();
+        return;
+    }
+    if (outcome != ReportOutcome::Written || !file.commit()) {
         cannotWrite(path, file.errorString());
         return;
     }

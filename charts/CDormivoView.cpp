@@ -146,6 +146,10 @@ void CDormivoView::filePrintSetup() {
     printer_->setup(this);
 }
 
+QPageSize CDormivoView::paper() {
+    return printer().pageLayout().pageSize();
+}
+
 // The page is laid out on the primary screen's height and for the chart as
 // this view shows it.
 void CDormivoView::printPage(QPrinter& printer) {

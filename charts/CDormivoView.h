@@ -81,6 +81,7 @@ public:
     void filePrint() override;
     void filePrintPreview() override;
     void filePrintSetup() override;
+    QPageSize paper() override;
     void copyChart();
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageSize>
 #include <QString>
 
 class QWidget;
@@ -43,6 +44,8 @@ public:
     virtual void filePrint() = 0;
     virtual void filePrintPreview() = 0;
     virtual void filePrintSetup() = 0;
+    // The paper Print Setup chose, which the period report is written on too.
+    virtual QPageSize paper() { return QPageSize(QPageSize::A4); }
     // Where the pointer's readout and drags go; null: nowhere.
     virtual void setPointerListener(ChartPointerListener* listener) = 0;
 };

@@ -269,6 +269,7 @@ constexpr Entry kEnglish[] = {
     {763, "Page %1 of %2"},
     // %1 nights, %2 dates.
     {764, "%1 night(s) on %2 date(s)"},
+    {765, "no snoring the pillow answered"},
     {780, "Night chart"},
     // %1 the night, %2 and %3 the range, %4 TAS, %5 TPA, %6 effectiveness.
     {781, "Night %1, range %2 to %3: total actual snoring time %4, total pillow "

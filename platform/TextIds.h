@@ -223,15 +223,16 @@ inline constexpr TextId kReportPrinted{750, 24};
 inline constexpr TextId kReportStatistics{751, 64};
 inline constexpr TextId kReportOverview{752, 64};
 inline constexpr TextId kReportNights{753, 64};
-inline constexpr TextId kReportDateColumn{754, 24};
+inline constexpr TextId kReportNightColumn{754, 24};
 inline constexpr TextId kReportOnPillowColumn{755, 32};
 inline constexpr TextId kReportSnoringColumn{756, 24};
 inline constexpr TextId kReportPerHourColumn{757, 32};
 inline constexpr TextId kReportTasColumn{758, 16};
 inline constexpr TextId kReportTpaColumn{759, 16};
-inline constexpr TextId kReportNoteColumn{761, 24};
+inline constexpr TextId kReportWhyColumn{761, 24};
 inline constexpr TextId kReportPage{763, 32};
 inline constexpr TextId kReportNightsCount{764, 48};
+inline constexpr TextId kReportNoAnsweredSnoring{765, 64};
 // The chart's readout of the bucket under the pointer.
 inline constexpr TextId kReadoutPastTheEnd{830, 96};
 inline constexpr TextId kReadoutLinkLost{831, 96};

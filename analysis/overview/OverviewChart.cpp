@@ -100,7 +100,7 @@ Layout layOut(const QRect& area, const QFontMetricsF& metrics, double unit,
                          8 * unit;
     layout.plot.left = area.left() + static_cast<int>(left);
     layout.plot.right = std::max(layout.plot.left + 1, area.right() + 1 - static_cast<int>(right));
-    layout.plot.top = static_cast<int>(y + 2.4 * layout.line);
+    layout.plot.top = static_cast<int>(y + 2.8 * layout.line);
     layout.plot.bottom =
         std::max(layout.plot.top + 1, area.bottom() + 1 - static_cast<int>(layout.line + 8 * unit));
     return layout;
@@ -186,9 +186,9 @@ void drawValueAxes(QPainter& painter, const Layout& layout, const OverviewScale&
     const double unit = layout.unit;
     const double h = layout.line;
     painter.setPen(kTextColour);
-    painter.drawText(QRectF(plot.left - 100 * unit, plot.top - 1.3 * h, 100 * unit, h),
+    painter.drawText(QRectF(plot.left - 100 * unit, plot.top - 1.6 * h, 100 * unit, h),
                      Qt::AlignRight | Qt::AlignVCenter, texts.minutesAxis);
-    painter.drawText(QRectF(plot.right - 200 * unit, plot.top - 1.3 * h,
+    painter.drawText(QRectF(plot.right - 200 * unit, plot.top - 1.6 * h,
                             layout.areaRight - plot.right + 200 * unit, h),
                      Qt::AlignRight | Qt::AlignVCenter, texts.hundredAxis);
     const ValueAxis& minutes = scale.minutes();

@@ -1240,5 +1240,10 @@ What you typed is kept; press OK again once the journal can be written.</extraco
         <extracomment>%1 night(s) on %2 date(s)</extracomment>
         <translation>%2 天中的 %1 晚</translation>
     </message>
+    <message>
+        <source>765</source>
+        <extracomment>no snoring the pillow answered</extracomment>
+        <translation>没有枕头回应的打鼾</translation>
+    </message>
 </context>
 </TS>

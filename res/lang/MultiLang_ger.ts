@@ -1240,5 +1240,10 @@ Das Eingegebene bleibt erhalten; drücken Sie erneut OK, sobald das Tagebuch ges
         <extracomment>%1 night(s) on %2 date(s)</extracomment>
         <translation>%1 Nacht/Nächte an %2 Tag(en)</translation>
     </message>
+    <message>
+        <source>765</source>
+        <extracomment>no snoring the pillow answered</extracomment>
+        <translation>kein Schnarchen, auf das das Kissen antwortete</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "app/CMySplitterWnd.h"
 #include "app/CNewFormView.h"
 #include "app/ExportCommands.h"
+#include "app/ReportDialog.h"
 #include "charts/CDormivoView.h"
 #include "charts/ChartStyle.h"
 #include "charts/NightChartView.h"
@@ -21,11 +22,14 @@
 #include "ui/Looks.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSplitterHandle>
 #include <QStatusBar>
@@ -381,6 +385,78 @@ TEST(MainFrame, ExportCsvWritesTheTableOfNightsAsTheReportDoes) {
     EXPECT_TRUE(
         rig.messages.shown[0].text.startsWith(chosen + QStringLiteral(" could not be written")))
         << rig.messages.shown[0].text.toStdString();
+}
+
+// A PDF's text without the line of the moment it was printed.
+QString pdfText(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    QStringList lines = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n');
+    lines.removeIf([](const QString& line) { return line.contains(QStringLiteral("Printed:")); });
+    return lines.join(u'\n');
+}
+
+TEST(MainFrame, ExportReportWritesTheReportTheCommandLineWrites) {
+    FrameRig rig;
+    CMainFrame& frame = rig.frame();
+    frame.showSized(QSize(1024, 600));
+    PeriodDays offered;
+    bool answer = false;
+    frame.exports().setReportChooser(
+        [&](const PeriodDays& recording) -> std::optional<ReportChoice> {
+            offered = recording;
+            if (!answer)
+                return std::nullopt;
+            return ReportChoice{*CivilDate::parse("2013-05-08"), *CivilDate::parse("2013-05-08"),
+                                false};
+        });
+    const QString chosen = rig.dir.filePath("report.pdf");
+    frame.exports().setFileChooser([&](const QString&, const QString&) { return chosen; });
+    auto* entry = frame.findChild<QAction*>(QStringLiteral("actionExportReport"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    ASSERT_TRUE(offered.first && offered.last);
+    EXPECT_EQ(offered.first->text(), "2013-05-07") << "the recording's days to choose from";
+    EXPECT_EQ(offered.last->text(), "2013-05-08");
+    EXPECT_FALSE(QFile::exists(chosen)) << "cancelled";
+
+    answer = true;
+    entry->trigger();
+    ASSERT_TRUE(QFile::exists(chosen));
+    EXPECT_TRUE(frame.statusBar()->currentMessage().contains(QStringLiteral("report.pdf")));
+    const QString cli = rig.dir.filePath("cli.pdf");
+    QProcess report;
+    report.start(QStringLiteral(DORMIVO_REPORT_PATH),
+                 {QStringLiteral("--report"), cli, QStringLiteral("--from"),
+                  QStringLiteral("2013-05-08"), QStringLiteral("--to"),
+                  QStringLiteral("2013-05-08"), rig.dir.filePath("night.gnf")});
+    ASSERT_TRUE(report.waitForFinished(30000));
+    ASSERT_EQ(report.exitCode(), 0);
+    const QString text = pdfText(chosen);
+    EXPECT_TRUE(text.contains(QStringLiteral("2013-05-08 22:00"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("2013-05-07 22:00")));
+    EXPECT_EQ(text.toStdString(), pdfText(cli).toStdString()) << "one report, two ways to ask";
+    EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+TEST(ReportDialog, OffersTheLastThirtyDaysOfTheRecordingAndPutsTheDaysInOrder) {
+    const StringTable strings;
+    const auto days = [](const char* first, const char* last) {
+        return PeriodDays{CivilDate::parse(first), CivilDate::parse(last)};
+    };
+    ReportDialog year(strings, days("2013-01-01", "2013-06-30"), nullptr);
+    EXPECT_EQ(year.choice().from.text(), "2013-06-01");
+    EXPECT_EQ(year.choice().to.text(), "2013-06-30");
+    EXPECT_FALSE(year.choice().nightPages);
+    ReportDialog week(strings, days("2013-06-24", "2013-06-30"), nullptr);
+    EXPECT_EQ(week.choice().from.text(), "2013-06-24") << "no day before the first night";
+    week.findChild<QDateEdit*>(QStringLiteral("reportFrom"))->setDate(QDate(2013, 7, 2));
+    week.findChild<QCheckBox*>(QStringLiteral("reportNightPages"))->setChecked(true);
+    EXPECT_EQ(week.choice().from.text(), "2013-06-30");
+    EXPECT_EQ(week.choice().to.text(), "2013-07-02");
+    EXPECT_TRUE(week.choice().nightPages);
 }
 
 TEST(Looks, EachNamedLookIsDistinct) {

@@ -1,16 +1,13 @@
 #include "tools/report/PagePicture.h"
 
 #include "analysis/AnalysisFlow.h"
+#include "analysis/report/NightPages.h"
 #include "charts/ChartCaptions.h"
-#include "charts/DrawNight.h"
-#include "charts/NightPage.h"
-#include "charts/PrintedPage.h"
 #include "layout/ScreenChart.h"
 #include "platform/StringTable.h"
 #include "platform/Version.h"
 #include "tools/report/Report.h"
 #include "tools/report/ReportOptions.h"
-#include "ui/PageFont.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,22 +21,11 @@ namespace {
 
 constexpr PictureSize kDefaultScreen{1366, 768};
 
-PrintedPage printedPage(const ChartRequest& night, PictureSize screen) {
-    const StringTable strings;
-    PrintedPage page;
-    page.captions = loadChartCaptions(strings);
-    page.texts = footerTexts(night.texts);
-    page.versionLine = QString::fromLatin1(kVersionLine);
-    page.screen = QSize(screen.width, screen.height);
-    return page;
-}
-
 PictureSize pageScreen(const ReportOptions& options) {
     return options.screen.value_or(kDefaultScreen);
 }
 
 bool printTo(QSaveFile& file, const ChartRequest& night, PictureSize screen, Paper paper) {
-    const ChartSize client = chartClientSize(screen.width, screen.height);
     QPdfWriter pdf(&file);
     pdf.setPageSize(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
@@ -48,9 +34,8 @@ bool printTo(QSaveFile& file, const ChartRequest& night, PictureSize screen, Pap
     QPainter page;
     if (!page.begin(&pdf))
         return false;
-    printNightPage(page, {0, 0, client.width, client.height},
-                   NightChart{*night.night, night.canvasWidth, pageFont()},
-                   printedPage(night, screen));
+    const StringTable strings;
+    printChosenNight(page, night, QSize(screen.width, screen.height), loadChartCaptions(strings));
     return page.end() && file.error() == QFileDevice::NoError;
 }
 

@@ -1,11 +1,13 @@
-// dormivo-report-pictures: the pictures of dormivo-report (--chart, --page),
-// which hands them here so that its reports never load Qt's GUI libraries.
+// dormivo-report-pictures: the pictures of dormivo-report (--chart, --page) and
+// its report of a period (--report), which it hands here so that its other
+// reports never load Qt's GUI libraries.
 #include "analysis/AnalysisFlow.h"
 #include "tools/report/ChartPicture.h"
 #include "tools/report/PagePicture.h"
 #include "tools/report/PictureNight.h"
 #include "tools/report/Report.h"
 #include "tools/report/ReportOptions.h"
+#include "tools/report/ReportPdf.h"
 
 #include <QGuiApplication>
 
@@ -24,14 +26,18 @@ int main(int argc, char** argv) {
                      options ? "no picture asked for" : error.c_str());
         return kReportUsageError;
     }
+    // A picture needs no display: draw off screen unless told otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!options->reportPath.empty()) {
+        QGuiApplication app(argc, argv);
+        return writeReportPdf(*options, stderr);
+    }
     const bool page = !options->pagePath.empty();
     const int chartWidth = page ? pageChartWidth(*options) : chartPictureSize(*options).width;
     AnalysisFlow flow(chartWidth);
     if (const int code = choosePictureNight(*options, chartWidth, flow, stderr); code != kReportOk)
         return code;
-    // A picture needs no display: draw off screen unless told otherwise.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const ChartRequest& request = flow.view().chart;
     if (page)

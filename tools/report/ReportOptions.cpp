@@ -13,9 +13,11 @@ const char* const kReportUsage =
     "  or:  dormivo-report --stats [--from DATE] [--to DATE] [--format F] FILE\n"
     "  or:  dormivo-report --chart OUT.png|OUT.svg [OPTION]... FILE\n"
     "  or:  dormivo-report --page OUT.pdf [--paper a4|letter] [OPTION]... FILE\n"
+    "  or:  dormivo-report --report OUT.pdf [--from DATE] [--to DATE] [--nights]\n"
+    "                      [--paper a4|letter] FILE\n"
     "Reports the nights of a pillow recording (FILE, or - for standard input) as\n"
     "text, JSON or CSV, lists a night's events, sums the nights up over periods,\n"
-    "or draws a night's chart or its printed page.\n"
+    "draws a night's chart or its printed page, or writes the report of a period.\n"
     "\n"
     "Options:\n"
     "  --list             one row per night (index, label, byte offset), nights not read\n"
@@ -32,7 +34,8 @@ const char* const kReportUsage =
     "                     recording's journal (FILE.journal)\n"
     "  --from DATE        with --stats: a chosen range of dates (YYYY-MM-DD) as well,\n"
     "  --to DATE          from the first night's date or to the last night's unless\n"
-    "                     both are given\n"
+    "                     both are given; with --report: the period (all nights\n"
+    "                     without either)\n"
     "  --format F         text (default), json or csv\n"
     "  --no-cache         read the whole file, without the night index kept in\n"
     "                     $XDG_CACHE_HOME/dormivo (~/.cache/dormivo)\n"
@@ -42,7 +45,11 @@ const char* const kReportUsage =
     "  --whole            with --chart: the whole night, with the range's markers\n"
     "  --page OUT.pdf     the page Print prints for the night, as PDF\n"
     "  --screen WxH       with --page: the screen it is printed from (default 1366x768)\n"
-    "  --paper P          with --page: a4 (default) or letter\n"
+    "  --paper P          with --page or --report: a4 (default) or letter\n"
+    "  --report OUT.pdf   the report of a period as PDF, to print or send: the\n"
+    "                     recording, its remark and the statistics of the period,\n"
+    "                     the chart of its nights and a table of every night\n"
+    "  --nights           with --report: each night's page as Print prints it\n"
     "  --help             print this text and exit\n"
     "  --version          print the program's version and exit\n";
 
@@ -84,6 +91,18 @@ bool endsWith(std::string_view text, std::string_view ending) {
 
 // Options that only make sense together.
 bool checkCombination(const ReportOptions& options, std::string& error) {
+    if (!options.reportPath.empty() &&
+        (!options.chartPath.empty() || !options.pagePath.empty() || options.list ||
+         options.detail || options.formatGiven || options.night || options.rangeStart ||
+         options.events || options.stats || options.screen)) {
+        error = "--report writes the nights of a period; --chart, --page, --list, --detail, "
+                "--format, --night, --range, --events, --stats and --screen do not go with it";
+        return false;
+    }
+    if (options.reportPath.empty() && options.nightPages) {
+        error = "--nights goes with --report";
+        return false;
+    }
     if (!options.chartPath.empty() && !options.pagePath.empty()) {
         error = "--chart and --page are drawn one at a time";
         return false;
@@ -105,8 +124,8 @@ bool checkCombination(const ReportOptions& options, std::string& error) {
                 "--chart and --page do not go with it";
         return false;
     }
-    if (!options.stats && (options.from || options.to)) {
-        error = "--from and --to go with --stats";
+    if (!options.stats && options.reportPath.empty() && (options.from || options.to)) {
+        error = "--from and --to go with --stats or --report";
         return false;
     }
     if (options.from && options.to && *options.from > *options.to) {
@@ -117,8 +136,9 @@ bool checkCombination(const ReportOptions& options, std::string& error) {
         error = "--size and --whole go with --chart";
         return false;
     }
-    if (options.pagePath.empty() && (options.screen || options.paper)) {
-        error = "--screen and --paper go with --page";
+    if (options.pagePath.empty() &&
+        (options.screen || (options.paper && options.reportPath.empty()))) {
+        error = "--screen and --paper go with --page, --paper also with --report";
         return false;
     }
     return true;
@@ -153,7 +173,7 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
         const bool takesValue = name == "--night" || name == "--range" || name == "--format" ||
                                 name == "--chart" || name == "--size" || name == "--page" ||
                                 name == "--screen" || name == "--paper" || name == "--from" ||
-                                name == "--to";
+                                name == "--to" || name == "--report";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = std::string(name) + " needs a value";
@@ -172,6 +192,14 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
             options.events = true;
         } else if (name == "--stats") {
             options.stats = true;
+        } else if (name == "--nights") {
+            options.nightPages = true;
+        } else if (name == "--report") {
+            if (value->empty()) {
+                error = "--report needs the name of the PDF to write";
+                return std::nullopt;
+            }
+            options.reportPath = *value;
         } else if (name == "--from" || name == "--to") {
             const auto date = CivilDate::parse(std::string(*value));
             if (!date) {

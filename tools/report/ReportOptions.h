@@ -55,9 +55,13 @@ struct ReportOptions {
     std::string pagePath;
     std::optional<PictureSize> screen;
     std::optional<Paper> paper;
+    // --report: the report of a period as PDF (the period of --from and
+    // --to), with each night's page after it (--nights).
+    std::string reportPath;
+    bool nightPages = false;
 
     // True when a picture is asked for, which dormivo-report-pictures draws.
-    bool picture() const { return !chartPath.empty() || !pagePath.empty(); }
+    bool picture() const { return !chartPath.empty() || !pagePath.empty() || !reportPath.empty(); }
 };
 
 // Reads the command line (without the program name). Nothing, with the reason

@@ -74,8 +74,8 @@ NightTags journalTags(const ReportOptions& options, const std::vector<std::strin
     return journalNightTags(journal, labels, english);
 }
 
-// The chosen range: from the first night's date or to the last one's unless
-// both ends are given.
+} // namespace
+
 std::optional<Period> chosenPeriod(const ReportOptions& options,
                                    const std::vector<DatedNight>& nights) {
     if (!options.from && !options.to)
@@ -85,8 +85,6 @@ std::optional<Period> chosenPeriod(const ReportOptions& options,
     const CivilDate to = options.to ? *options.to : all.last.value_or(*options.from);
     return Period{PeriodKind::Chosen, from, std::max(from, to)};
 }
-
-} // namespace
 
 int runStatsReport(const ReportOptions& options, std::FILE* out, std::FILE* err) {
     ReportInput input;
