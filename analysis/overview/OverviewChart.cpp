@@ -307,12 +307,14 @@ void drawBars(QPainter& painter, const OverviewScale& scale, const OverviewPictu
                              tasBehind ? kTpaColour : kTasColour);
         }
         if (taggedBar(bar, picture.tagged)) {
-            const double s = std::clamp(place.width() / 2, 2 * unit, 5 * unit);
+            // Large enough to see over the narrowest bars; neighbours may overlap.
+            const double s = std::clamp(place.width() / 2, 3.5 * unit, 5 * unit);
             const double c = place.centre();
+            const double top = area.top + unit;
             painter.setPen(Qt::NoPen);
             painter.setBrush(kTagColour);
-            painter.drawPolygon(QPolygonF({QPointF(c - s, area.top), QPointF(c + s, area.top),
-                                           QPointF(c, area.top + 1.4 * s)}));
+            painter.drawPolygon(
+                QPolygonF({QPointF(c - s, top), QPointF(c + s, top), QPointF(c, top + 1.4 * s)}));
         }
     }
 }

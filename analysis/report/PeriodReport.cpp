@@ -57,4 +57,24 @@ std::vector<std::string> tagNamesOf(const NightTags& tags, std::size_t position)
     return names;
 }
 
+NightTags periodTags(const PeriodReport& report) {
+    NightTags tags;
+    tags.ofNight = report.tags.ofNight;
+    for (std::size_t t = 0; t < report.tags.inUse.size(); ++t) {
+        const std::string& tag = report.tags.inUse[t];
+        const bool used = std::any_of(
+            report.positions.begin(), report.positions.end(), [&](std::size_t position) {
+                const auto& own = position < tags.ofNight.size() ? tags.ofNight[position]
+                                                                 : std::vector<std::string>{};
+                return std::find(own.begin(), own.end(), tag) != own.end();
+            });
+        if (!used)
+            continue;
+        tags.inUse.push_back(tag);
+        if (t < report.tags.names.size())
+            tags.names.push_back(report.tags.names[t]);
+    }
+    return tags;
+}
+
 } // namespace dormivo

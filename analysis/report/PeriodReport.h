@@ -44,7 +44,11 @@ bool readPeriodReport(const QString& path, const StringTable& strings,
 // The nights of the report that lie in `period`.
 void choosePeriod(PeriodReport& report, const Period& period);
 
-// A tag of a night as the sleeper reads it.
+// The tags of a night as the sleeper reads them.
 std::vector<std::string> tagNamesOf(const NightTags& tags, std::size_t position);
+
+// The report's tags with only those in use that a night of its period
+// carries: the statistics compare nights by those.
+NightTags periodTags(const PeriodReport& report);
 
 } // namespace dormivo

@@ -49,7 +49,7 @@ public:
         : pdf_(pdf), report_(report), strings_(strings),
           text_([&strings](TextId id) { return strings.load(id).toStdString(); }),
           page_(0, 0, pdf.width(), pdf.height()), mm_(pdf.logicalDpiY() / 25.4),
-          statistics_(statisticsTable(report.nights, {report.period}, report.tags, text_)),
+          statistics_(statisticsTable(report.nights, {report.period}, periodTags(report), text_)),
           statisticsTable_({}, statisticsRows(), {false, true}),
           nightTable_(titles(), nightCells(),
                       {false, true, true, true, true, true, true, false, false}) {

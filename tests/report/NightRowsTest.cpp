@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace dormivo {
@@ -54,6 +55,27 @@ TEST(NightRows, EachNightOfThePeriodWithItsFiguresWhyTheyAreMissingAndItsTags) {
                                     "no snoring the pillow answered", "Alcohol"}))
         << "TAS is the night's snoring where the page shows no episode";
     EXPECT_EQ(rows[2].position, 2u);
+}
+
+TEST(PeriodTags, TheStatisticsCompareByTheTagsTheNightsOfThePeriodCarry) {
+    PeriodReport report;
+    report.tags.inUse = {"alcohol", "stress", "own"};
+    report.tags.names = {"Alcohol", "Stress", "own"};
+    report.tags.ofNight = {{"alcohol"}, {"stress", "own"}, {}};
+    for (const auto& [positions, inUse, names] :
+         {std::tuple{std::vector<std::size_t>{0, 1, 2},
+                     std::vector<std::string>{"alcohol", "stress", "own"},
+                     std::vector<std::string>{"Alcohol", "Stress", "own"}},
+          std::tuple{std::vector<std::size_t>{1}, std::vector<std::string>{"stress", "own"},
+                     std::vector<std::string>{"Stress", "own"}},
+          std::tuple{std::vector<std::size_t>{2}, std::vector<std::string>{},
+                     std::vector<std::string>{}}}) {
+        report.positions = positions;
+        const NightTags tags = periodTags(report);
+        EXPECT_EQ(tags.inUse, inUse);
+        EXPECT_EQ(tags.names, names);
+        EXPECT_EQ(tags.ofNight, report.tags.ofNight);
+    }
 }
 
 TEST(RecordingRemark, TheTextBeforeTheFirstNight) {

@@ -203,6 +203,10 @@ TEST_F(ReportPdf, TheJournalsTagsStandBesideTheirNights) {
     EXPECT_TRUE(contains(rows[2], "Alcohol, my own")) << rows[2];
     EXPECT_FALSE(contains(rows[3], "Alcohol"));
     EXPECT_TRUE(contains(textOf(pdf, 1, 1), "Nights with “Alcohol”"));
+
+    // A period without the tagged night compares by no tag.
+    ASSERT_EQ(report({"--report", pdf, "--from", "2013-05-10", recording.string()}).code, 0);
+    EXPECT_FALSE(contains(textOf(pdf, 1, 1), "Alcohol"));
 }
 
 TEST_F(ReportPdf, WhatCannotBeDoneIsRefusedAndNothingHalfWritten) {
