@@ -133,6 +133,11 @@ TEST(StatisticsWindow, FollowsTheRecordingThePageShows) {
     EXPECT_EQ(window.view()->horizontalHeaderItem(6)->text(),
               "Chosen range\n2014-01-01 \u2013\n2014-01-02");
 
+    // It takes the look of the analysis screen, as a child of it.
+    rig.frame->applyLook(216);
+    EXPECT_EQ(window.view()->style(), rig.frame->style());
+    EXPECT_LT(window.palette().color(QPalette::Window).lightness(), 110);
+
     rig.frame->hideWindow();
     EXPECT_FALSE(window.isVisible()) << "it leaves with the analysis screen";
 }
