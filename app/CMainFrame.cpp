@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "analysis/overview/NightsOverview.h"
+#include "analysis/statistics/StatisticsWindow.h"
 #include "analysis/ui/CUnderFormView.h"
 #include "app/CAboutDlg.h"
 #include "app/CDormivoApp.h"
@@ -157,6 +158,8 @@ void CMainFrame::buildViewMenu() {
         action->setShortcut(QKeySequence(parts.value(1)));
         return action;
     };
+    connect(addCommand(text::kStatisticsCommand, "actionStatistics"), &QAction::triggered, this,
+            &CMainFrame::showStatistics);
     connect(addCommand(text::kNightEventsCommand, "actionNightEvents"), &QAction::triggered,
             companions_, &NightCompanions::showEvents);
     QAction* journal = addCommand(text::kJournalCommand, "actionJournal");
@@ -239,6 +242,23 @@ void CMainFrame::showNightsOverview() {
     overview_->show();
     overview_->raise();
     overview_->activateWindow();
+}
+
+void CMainFrame::showStatistics() {
+    if (!statistics_) {
+        statistics_ = new StatisticsWindow(app_.strings(), this);
+        // The statistics follow the recording the page shows.
+        connect(page_, &CUnderFormView::recordingLoaded, statistics_, [this](const QString& path) {
+            if (statistics_->isVisible())
+                statistics_->open(path);
+        });
+        statistics_->setAttribute(Qt::WA_WindowPropagation);
+        spreadLook();
+    }
+    statistics_->open(app_.currentRecordingPath());
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
 }
 
 void CMainFrame::openRecording() {
@@ -326,6 +346,10 @@ void CMainFrame::hideWindow() {
     if (overview_) {
         overview_->cancel();
         overview_->hide();
+    }
+    if (statistics_) {
+        statistics_->cancel();
+        statistics_->hide();
     }
     companions_->hide();
     hide();

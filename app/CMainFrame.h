@@ -24,6 +24,7 @@ class CUnderFormView;
 class NightCompanions;
 class NightsOverview;
 class PageMessages;
+class StatisticsWindow;
 
 // The analysis screen: a fixed window of three panes that the user cannot
 // rearrange (the axis labels and the night chart on top, the analysis page
@@ -56,6 +57,8 @@ public:
     CMySplitterWnd* innerSplitter() const { return innerSplitter_; }
     // The nights overview once View > Nights overview has opened it.
     NightsOverview* nightsOverview() const { return overview_; }
+    // The statistics once View > Statistics has opened them.
+    StatisticsWindow* statisticsWindow() const { return statistics_; }
     // The night's events window and journal.
     NightCompanions& companions() const { return *companions_; }
 
@@ -73,6 +76,7 @@ private:
     void buildHelpMenu();
     void spreadLook();
     void showNightsOverview();
+    void showStatistics();
     void openRecording();
     // Makes `path` the current recording, notes it among the recent files
     // and shows it on the page.
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<QStyle> lookStyle_;
     QActionGroup* lookActions_ = nullptr;
     NightsOverview* overview_ = nullptr;
+    StatisticsWindow* statistics_ = nullptr;
     NightCompanions* companions_ = nullptr;
     // The status bar's own message, shown again when the chart's readout ends.
     QLabel* recordingStatus_ = nullptr;

@@ -115,6 +115,55 @@ constexpr Entry kEnglish[] = {
     {578, "Cancelled; nights read: %1"},
     {579, "Cancel"},
     {590, "The recording changed since its nights were listed: they were read again."},
+    {600, "&Statistics...\tCtrl+T"},
+    // %1 the recording file.
+    {601, "Statistics - %1"},
+    {602, "Last night"},
+    {603, "Last 7 days"},
+    {604, "Last 30 days"},
+    {605, "Last 90 days"},
+    {606, "Last 365 days"},
+    {607, "All nights"},
+    {608, "&From:"},
+    {609, "&To:"},
+    {610, "C&opy"},
+    {611, "Nights"},
+    {612, "Dates"},
+    {613, "Nights with figures"},
+    {614, "Time on the pillow"},
+    {615, "Time on the pillow per date (mean)"},
+    {616, "Snoring time"},
+    {617, "Snoring per hour on the pillow"},
+    {618, "Effectiveness (mean)"},
+    {619, "Effectiveness (median)"},
+    {620, "Longest snoring run"},
+    // %1 a zone of the pillow as a row names it.
+    {621, "%1: share of time on the pillow"},
+    {622, "%1: snoring per hour"},
+    {623, "Right third"},
+    {624, "Middle third"},
+    {625, "Left third"},
+    // The zones within a sentence (see 635).
+    {626, "right third"},
+    {627, "middle third"},
+    {628, "left third"},
+    // %1 minutes of snoring per hour on the pillow.
+    {629, "%1 min/h"},
+    // %1 a figure, %2 the number of nights behind it.
+    {630, "%1 (n = %2)"},
+    // %1 a journal tag.
+    {631, "Nights with “%1”: snoring per hour"},
+    {632, "Nights without “%1”: snoring per hour"},
+    {633, "Nights with “%1”: effectiveness"},
+    {634, "Nights without “%1”: effectiveness"},
+    // %1 the period, %2 and %4 two zones (626 to 628), %3 and %5 their snoring per hour.
+    {635, "%1: snoring per hour on the %2: %3, on the %4: %5."},
+    // %1 the period, %2 a journal tag, %3 and %5 snoring per hour on the
+    // nights with it and without it, %4 and %6 the numbers of those nights.
+    {636, "%1: snoring per hour on nights with “%2”: %3 (n = %4), without: %5 (n = %6)."},
+    {637, "%1: no figure stands out from the others of its kind."},
+    {638, "%1: no night lies in this period."},
+    {639, "Chosen range"},
     {640, "&Events of this night\tCtrl+E"},
     {641, "&Journal...\tCtrl+J"},
     // %1 the night's label.

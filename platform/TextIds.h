@@ -111,6 +111,42 @@ inline constexpr TextId kOverviewCancel{579, 16};
 inline constexpr TextId kCutCommand{560, 32};
 inline constexpr TextId kCopyCommand{561, 32};
 inline constexpr TextId kPasteCommand{562, 32};
+// Statistics across nights
+inline constexpr TextId kStatisticsCommand{600, 48};
+inline constexpr TextId kStatisticsTitle{601, 96};
+// The periods, in the order of PeriodKind up to All.
+inline constexpr TextId kPeriodTitles[] = {{602, 32}, {603, 32}, {604, 32},
+                                           {605, 32}, {606, 32}, {607, 32}};
+inline constexpr TextId kStatisticsFrom{608, 16};
+inline constexpr TextId kStatisticsTo{609, 16};
+inline constexpr TextId kStatisticsCopy{610, 24};
+inline constexpr TextId kNightsFigure{611, 64};
+inline constexpr TextId kDatesFigure{612, 64};
+inline constexpr TextId kNightsWithFiguresFigure{613, 64};
+inline constexpr TextId kOnPillowFigure{614, 64};
+inline constexpr TextId kOnPillowPerDateFigure{615, 64};
+inline constexpr TextId kSnoringFigure{616, 64};
+inline constexpr TextId kSnoringPerHourFigure{617, 64};
+inline constexpr TextId kMeanEffectivenessFigure{618, 64};
+inline constexpr TextId kMedianEffectivenessFigure{619, 64};
+inline constexpr TextId kLongestSnoringRunFigure{620, 64};
+inline constexpr TextId kZoneShareFigure{621, 96};
+inline constexpr TextId kZoneSnoringPerHourFigure{622, 96};
+// The head zones in the order of HeadZone (right, centre, left): as a row
+// names them, and within a sentence.
+inline constexpr TextId kZoneNames[] = {{623, 32}, {624, 32}, {625, 32}};
+inline constexpr TextId kZoneNamesInLine[] = {{626, 32}, {627, 32}, {628, 32}};
+inline constexpr TextId kPerHour{629, 32};
+inline constexpr TextId kNightsBehind{630, 32};
+inline constexpr TextId kTagSnoringWith{631, 128};
+inline constexpr TextId kTagSnoringWithout{632, 128};
+inline constexpr TextId kTagEffectivenessWith{633, 128};
+inline constexpr TextId kTagEffectivenessWithout{634, 128};
+inline constexpr TextId kReadingZones{635, 256};
+inline constexpr TextId kReadingTag{636, 256};
+inline constexpr TextId kReadingNothingStandsOut{637, 128};
+inline constexpr TextId kReadingNoNight{638, 128};
+inline constexpr TextId kChosenPeriodTitle{639, 32};
 // Events of a night and the sleep journal
 inline constexpr TextId kNightEventsCommand{640, 48};
 inline constexpr TextId kJournalCommand{641, 48};

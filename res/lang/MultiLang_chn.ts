@@ -437,6 +437,206 @@ TPA：%5
         <translation>自列出夜晚以来记录文件已更改：已重新读取。</translation>
     </message>
     <message>
+        <source>600</source>
+        <extracomment>&amp;Statistics...	Ctrl+T</extracomment>
+        <translation>统计(&amp;S)...	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>601</source>
+        <extracomment>Statistics - %1</extracomment>
+        <translation>统计 - %1</translation>
+    </message>
+    <message>
+        <source>602</source>
+        <extracomment>Last night</extracomment>
+        <translation>最后一晚</translation>
+    </message>
+    <message>
+        <source>603</source>
+        <extracomment>Last 7 days</extracomment>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <source>604</source>
+        <extracomment>Last 30 days</extracomment>
+        <translation>最近 30 天</translation>
+    </message>
+    <message>
+        <source>605</source>
+        <extracomment>Last 90 days</extracomment>
+        <translation>最近 90 天</translation>
+    </message>
+    <message>
+        <source>606</source>
+        <extracomment>Last 365 days</extracomment>
+        <translation>最近 365 天</translation>
+    </message>
+    <message>
+        <source>607</source>
+        <extracomment>All nights</extracomment>
+        <translation>全部夜晚</translation>
+    </message>
+    <message>
+        <source>608</source>
+        <extracomment>&amp;From:</extracomment>
+        <translation>从(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>609</source>
+        <extracomment>&amp;To:</extracomment>
+        <translation>到(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>610</source>
+        <extracomment>C&amp;opy</extracomment>
+        <translation>复制(&amp;O)</translation>
+    </message>
+    <message>
+        <source>611</source>
+        <extracomment>Nights</extracomment>
+        <translation>夜晚数</translation>
+    </message>
+    <message>
+        <source>612</source>
+        <extracomment>Dates</extracomment>
+        <translation>日期数</translation>
+    </message>
+    <message>
+        <source>613</source>
+        <extracomment>Nights with figures</extracomment>
+        <translation>有数据的夜晚数</translation>
+    </message>
+    <message>
+        <source>614</source>
+        <extracomment>Time on the pillow</extracomment>
+        <translation>枕上时间</translation>
+    </message>
+    <message>
+        <source>615</source>
+        <extracomment>Time on the pillow per date (mean)</extracomment>
+        <translation>每个日期的平均枕上时间</translation>
+    </message>
+    <message>
+        <source>616</source>
+        <extracomment>Snoring time</extracomment>
+        <translation>打鼾时间</translation>
+    </message>
+    <message>
+        <source>617</source>
+        <extracomment>Snoring per hour on the pillow</extracomment>
+        <translation>枕上每小时打鼾时间</translation>
+    </message>
+    <message>
+        <source>618</source>
+        <extracomment>Effectiveness (mean)</extracomment>
+        <translation>有效率（平均）</translation>
+    </message>
+    <message>
+        <source>619</source>
+        <extracomment>Effectiveness (median)</extracomment>
+        <translation>有效率（中位数）</translation>
+    </message>
+    <message>
+        <source>620</source>
+        <extracomment>Longest snoring run</extracomment>
+        <translation>最长连续打鼾</translation>
+    </message>
+    <message>
+        <source>621</source>
+        <extracomment>%1: share of time on the pillow</extracomment>
+        <translation>%1：占枕上时间的比例</translation>
+    </message>
+    <message>
+        <source>622</source>
+        <extracomment>%1: snoring per hour</extracomment>
+        <translation>%1：每小时打鼾时间</translation>
+    </message>
+    <message>
+        <source>623</source>
+        <extracomment>Right third</extracomment>
+        <translation>右侧三分之一</translation>
+    </message>
+    <message>
+        <source>624</source>
+        <extracomment>Middle third</extracomment>
+        <translation>中间三分之一</translation>
+    </message>
+    <message>
+        <source>625</source>
+        <extracomment>Left third</extracomment>
+        <translation>左侧三分之一</translation>
+    </message>
+    <message>
+        <source>626</source>
+        <extracomment>right third</extracomment>
+        <translation>右侧三分之一</translation>
+    </message>
+    <message>
+        <source>627</source>
+        <extracomment>middle third</extracomment>
+        <translation>中间三分之一</translation>
+    </message>
+    <message>
+        <source>628</source>
+        <extracomment>left third</extracomment>
+        <translation>左侧三分之一</translation>
+    </message>
+    <message>
+        <source>629</source>
+        <extracomment>%1 min/h</extracomment>
+        <translation>%1 分钟/小时</translation>
+    </message>
+    <message>
+        <source>630</source>
+        <extracomment>%1 (n = %2)</extracomment>
+        <translation>%1（n = %2）</translation>
+    </message>
+    <message>
+        <source>631</source>
+        <extracomment>Nights with “%1”: snoring per hour</extracomment>
+        <translation>有“%1”的夜晚：每小时打鼾时间</translation>
+    </message>
+    <message>
+        <source>632</source>
+        <extracomment>Nights without “%1”: snoring per hour</extracomment>
+        <translation>无“%1”的夜晚：每小时打鼾时间</translation>
+    </message>
+    <message>
+        <source>633</source>
+        <extracomment>Nights with “%1”: effectiveness</extracomment>
+        <translation>有“%1”的夜晚：有效率</translation>
+    </message>
+    <message>
+        <source>634</source>
+        <extracomment>Nights without “%1”: effectiveness</extracomment>
+        <translation>无“%1”的夜晚：有效率</translation>
+    </message>
+    <message>
+        <source>635</source>
+        <extracomment>%1: snoring per hour on the %2: %3, on the %4: %5.</extracomment>
+        <translation>%1：头部在%2时每小时打鼾 %3，在%4时 %5。</translation>
+    </message>
+    <message>
+        <source>636</source>
+        <extracomment>%1: snoring per hour on nights with “%2”: %3 (n = %4), without: %5 (n = %6).</extracomment>
+        <translation>%1：有“%2”的夜晚每小时打鼾 %3（n = %4），无此标签的夜晚 %5（n = %6）。</translation>
+    </message>
+    <message>
+        <source>637</source>
+        <extracomment>%1: no figure stands out from the others of its kind.</extracomment>
+        <translation>%1：没有哪项数值明显不同于同类数值。</translation>
+    </message>
+    <message>
+        <source>638</source>
+        <extracomment>%1: no night lies in this period.</extracomment>
+        <translation>%1：此期间内没有夜晚。</translation>
+    </message>
+    <message>
+        <source>639</source>
+        <extracomment>Chosen range</extracomment>
+        <translation>所选日期范围</translation>
+    </message>
+    <message>
         <source>640</source>
         <extracomment>&amp;Events of this night	Ctrl+E</extracomment>
         <translation>本晚事件(&amp;E)	Ctrl+E</translation>

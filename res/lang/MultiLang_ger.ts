@@ -437,6 +437,206 @@ Wirksamkeit: %6</translation>
         <translation>Die Aufzeichnung hat sich geändert, seit ihre Nächte gelistet wurden: sie wurden neu gelesen.</translation>
     </message>
     <message>
+        <source>600</source>
+        <extracomment>&amp;Statistics...	Ctrl+T</extracomment>
+        <translation>&amp;Statistik...	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>601</source>
+        <extracomment>Statistics - %1</extracomment>
+        <translation>Statistik - %1</translation>
+    </message>
+    <message>
+        <source>602</source>
+        <extracomment>Last night</extracomment>
+        <translation>Letzte Nacht</translation>
+    </message>
+    <message>
+        <source>603</source>
+        <extracomment>Last 7 days</extracomment>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>604</source>
+        <extracomment>Last 30 days</extracomment>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>605</source>
+        <extracomment>Last 90 days</extracomment>
+        <translation>Letzte 90 Tage</translation>
+    </message>
+    <message>
+        <source>606</source>
+        <extracomment>Last 365 days</extracomment>
+        <translation>Letzte 365 Tage</translation>
+    </message>
+    <message>
+        <source>607</source>
+        <extracomment>All nights</extracomment>
+        <translation>Alle Nächte</translation>
+    </message>
+    <message>
+        <source>608</source>
+        <extracomment>&amp;From:</extracomment>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>609</source>
+        <extracomment>&amp;To:</extracomment>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>610</source>
+        <extracomment>C&amp;opy</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>611</source>
+        <extracomment>Nights</extracomment>
+        <translation>Nächte</translation>
+    </message>
+    <message>
+        <source>612</source>
+        <extracomment>Dates</extracomment>
+        <translation>Kalendertage</translation>
+    </message>
+    <message>
+        <source>613</source>
+        <extracomment>Nights with figures</extracomment>
+        <translation>Nächte mit Werten</translation>
+    </message>
+    <message>
+        <source>614</source>
+        <extracomment>Time on the pillow</extracomment>
+        <translation>Zeit auf dem Kissen</translation>
+    </message>
+    <message>
+        <source>615</source>
+        <extracomment>Time on the pillow per date (mean)</extracomment>
+        <translation>Zeit auf dem Kissen je Kalendertag (Mittel)</translation>
+    </message>
+    <message>
+        <source>616</source>
+        <extracomment>Snoring time</extracomment>
+        <translation>Schnarchzeit</translation>
+    </message>
+    <message>
+        <source>617</source>
+        <extracomment>Snoring per hour on the pillow</extracomment>
+        <translation>Schnarchen pro Stunde auf dem Kissen</translation>
+    </message>
+    <message>
+        <source>618</source>
+        <extracomment>Effectiveness (mean)</extracomment>
+        <translation>Wirksamkeit (Mittelwert)</translation>
+    </message>
+    <message>
+        <source>619</source>
+        <extracomment>Effectiveness (median)</extracomment>
+        <translation>Wirksamkeit (Median)</translation>
+    </message>
+    <message>
+        <source>620</source>
+        <extracomment>Longest snoring run</extracomment>
+        <translation>Längste Schnarchphase</translation>
+    </message>
+    <message>
+        <source>621</source>
+        <extracomment>%1: share of time on the pillow</extracomment>
+        <translation>%1: Anteil an der Zeit auf dem Kissen</translation>
+    </message>
+    <message>
+        <source>622</source>
+        <extracomment>%1: snoring per hour</extracomment>
+        <translation>%1: Schnarchen pro Stunde</translation>
+    </message>
+    <message>
+        <source>623</source>
+        <extracomment>Right third</extracomment>
+        <translation>Rechtes Drittel</translation>
+    </message>
+    <message>
+        <source>624</source>
+        <extracomment>Middle third</extracomment>
+        <translation>Mittleres Drittel</translation>
+    </message>
+    <message>
+        <source>625</source>
+        <extracomment>Left third</extracomment>
+        <translation>Linkes Drittel</translation>
+    </message>
+    <message>
+        <source>626</source>
+        <extracomment>right third</extracomment>
+        <translation>rechten Drittel</translation>
+    </message>
+    <message>
+        <source>627</source>
+        <extracomment>middle third</extracomment>
+        <translation>mittleren Drittel</translation>
+    </message>
+    <message>
+        <source>628</source>
+        <extracomment>left third</extracomment>
+        <translation>linken Drittel</translation>
+    </message>
+    <message>
+        <source>629</source>
+        <extracomment>%1 min/h</extracomment>
+        <translation>%1 min/h</translation>
+    </message>
+    <message>
+        <source>630</source>
+        <extracomment>%1 (n = %2)</extracomment>
+        <translation>%1 (n = %2)</translation>
+    </message>
+    <message>
+        <source>631</source>
+        <extracomment>Nights with “%1”: snoring per hour</extracomment>
+        <translation>Nächte mit „%1“: Schnarchen pro Stunde</translation>
+    </message>
+    <message>
+        <source>632</source>
+        <extracomment>Nights without “%1”: snoring per hour</extracomment>
+        <translation>Nächte ohne „%1“: Schnarchen pro Stunde</translation>
+    </message>
+    <message>
+        <source>633</source>
+        <extracomment>Nights with “%1”: effectiveness</extracomment>
+        <translation>Nächte mit „%1“: Wirksamkeit</translation>
+    </message>
+    <message>
+        <source>634</source>
+        <extracomment>Nights without “%1”: effectiveness</extracomment>
+        <translation>Nächte ohne „%1“: Wirksamkeit</translation>
+    </message>
+    <message>
+        <source>635</source>
+        <extracomment>%1: snoring per hour on the %2: %3, on the %4: %5.</extracomment>
+        <translation>%1: Schnarchen pro Stunde im %2: %3, im %4: %5.</translation>
+    </message>
+    <message>
+        <source>636</source>
+        <extracomment>%1: snoring per hour on nights with “%2”: %3 (n = %4), without: %5 (n = %6).</extracomment>
+        <translation>%1: Schnarchen pro Stunde in Nächten mit „%2“: %3 (n = %4), ohne: %5 (n = %6).</translation>
+    </message>
+    <message>
+        <source>637</source>
+        <extracomment>%1: no figure stands out from the others of its kind.</extracomment>
+        <translation>%1: Kein Wert hebt sich von den anderen seiner Art ab.</translation>
+    </message>
+    <message>
+        <source>638</source>
+        <extracomment>%1: no night lies in this period.</extracomment>
+        <translation>%1: In diesem Zeitraum liegt keine Nacht.</translation>
+    </message>
+    <message>
+        <source>639</source>
+        <extracomment>Chosen range</extracomment>
+        <translation>Gewählter Zeitraum</translation>
+    </message>
+    <message>
         <source>640</source>
         <extracomment>&amp;Events of this night	Ctrl+E</extracomment>
         <translation>&amp;Ereignisse dieser Nacht	Ctrl+E</translation>

@@ -9,6 +9,7 @@
 #include "tools/report/ReportFormatter.h"
 #include "tools/report/ReportInput.h"
 #include "tools/report/ReportOptions.h"
+#include "tools/report/StatsReport.h"
 
 #include <cerrno>
 #include <cstring>
@@ -255,6 +256,8 @@ int runReport(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     }
     if (options->events)
         return runEventsReport(*options, out, err);
+    if (options->stats)
+        return runStatsReport(*options, out, err);
     ReportInput input;
     if (!input.open(options->file, error)) {
         std::fprintf(err, "dormivo-report: %s\n", error.c_str());

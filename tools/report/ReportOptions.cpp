@@ -10,11 +10,12 @@ namespace dormivo {
 const char* const kReportUsage =
     "Usage: dormivo-report [OPTION]... FILE\n"
     "  or:  dormivo-report --events [--night N] [--format F] FILE\n"
+    "  or:  dormivo-report --stats [--from DATE] [--to DATE] [--format F] FILE\n"
     "  or:  dormivo-report --chart OUT.png|OUT.svg [OPTION]... FILE\n"
     "  or:  dormivo-report --page OUT.pdf [--paper a4|letter] [OPTION]... FILE\n"
     "Reports the nights of a pillow recording (FILE, or - for standard input) as\n"
-    "text, JSON or CSV, lists a night's events, or draws a night's chart or its\n"
-    "printed page.\n"
+    "text, JSON or CSV, lists a night's events, sums the nights up over periods,\n"
+    "or draws a night's chart or its printed page.\n"
     "\n"
     "Options:\n"
     "  --list             one row per night (index, label, byte offset), nights not read\n"
@@ -25,6 +26,13 @@ const char* const kReportUsage =
     "  --detail           with --format json: range entries and the bucket series\n"
     "  --events           the snoring episodes, pillow actions and link gaps of the\n"
     "                     night\n"
+    "  --stats            the statistics of the last night, the last 7, 30, 90 and\n"
+    "                     365 days and all nights (durations in seconds in JSON and\n"
+    "                     CSV), and of the nights with and without each tag of the\n"
+    "                     recording's journal (FILE.journal)\n"
+    "  --from DATE        with --stats: a chosen range of dates (YYYY-MM-DD) as well,\n"
+    "  --to DATE          from the first night's date or to the last night's unless\n"
+    "                     both are given\n"
     "  --format F         text (default), json or csv\n"
     "  --no-cache         read the whole file, without the night index kept in\n"
     "                     $XDG_CACHE_HOME/dormivo (~/.cache/dormivo)\n"
@@ -91,6 +99,20 @@ bool checkCombination(const ReportOptions& options, std::string& error) {
                 "not go with it";
         return false;
     }
+    if (options.stats && (options.list || options.detail || options.rangeStart || options.night ||
+                          options.events || options.picture())) {
+        error = "--stats sums up every night; --list, --night, --range, --detail, --events, "
+                "--chart and --page do not go with it";
+        return false;
+    }
+    if (!options.stats && (options.from || options.to)) {
+        error = "--from and --to go with --stats";
+        return false;
+    }
+    if (options.from && options.to && *options.from > *options.to) {
+        error = "--from is after --to";
+        return false;
+    }
     if (options.chartPath.empty() && (options.chartSize || options.whole)) {
         error = "--size and --whole go with --chart";
         return false;
@@ -130,7 +152,8 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
         }
         const bool takesValue = name == "--night" || name == "--range" || name == "--format" ||
                                 name == "--chart" || name == "--size" || name == "--page" ||
-                                name == "--screen" || name == "--paper";
+                                name == "--screen" || name == "--paper" || name == "--from" ||
+                                name == "--to";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = std::string(name) + " needs a value";
@@ -147,6 +170,15 @@ std::optional<ReportOptions> parseReportOptions(const std::vector<std::string>& 
             options.noCache = true;
         } else if (name == "--events") {
             options.events = true;
+        } else if (name == "--stats") {
+            options.stats = true;
+        } else if (name == "--from" || name == "--to") {
+            const auto date = CivilDate::parse(std::string(*value));
+            if (!date) {
+                error = std::string(name) + " needs a date, YYYY-MM-DD";
+                return std::nullopt;
+            }
+            (name == "--from" ? options.from : options.to) = date;
         } else if (name == "--detail") {
             options.detail = true;
         } else if (name == "--help" || name == "-h") {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/PeriodStatistics.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -29,7 +31,12 @@ struct ReportOptions {
     // Read the file as if it had never been indexed, and keep no index.
     bool noCache = false;
     std::optional<int> rangeStart; // set together with rangeEnd
-    bool events = false; // --events: the night's episodes, actions and gaps
+    bool events = false;           // --events: the night's episodes, actions and gaps
+    // --stats: the statistics of the nights, with a chosen range of dates
+    // when --from or --to is given.
+    bool stats = false;
+    std::optional<CivilDate> from;
+    std::optional<CivilDate> to;
     std::optional<int> rangeEnd;
     bool detail = false;
     bool help = false;
