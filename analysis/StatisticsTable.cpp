@@ -228,9 +228,9 @@ StatisticsTable statisticsTable(const std::vector<DatedNight>& nights,
         c.span = spanText(c.days);
         const auto standard =
             std::find(std::begin(kStandardPeriods), std::end(kStandardPeriods), period.kind);
-        c.title = standard == std::end(kStandardPeriods)
-                      ? c.span
-                      : text(text::kPeriodTitles[standard - std::begin(kStandardPeriods)]);
+        c.title = text(standard == std::end(kStandardPeriods)
+                           ? text::kChosenPeriodTitle
+                           : text::kPeriodTitles[standard - std::begin(kStandardPeriods)]);
         c.positions = nightsInPeriod(nights, period);
         c.statistics = periodStatistics(nights, c.positions);
         c.tags = compareByTag(nights, c.positions, table.tags, tagsOf);

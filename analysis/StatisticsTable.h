@@ -72,7 +72,7 @@ struct StatisticsRow {
 struct StatisticsColumn {
     Period period;
     std::string key;   // "lastNight", "last7Days", ..., "all", "chosen"
-    std::string title; // "Last 30 days"; a chosen range's is its span
+    std::string title; // "Last 30 days", "Chosen range"
     std::string span;  // "2013-05-01 – 2013-05-30", "" without dated nights
     PeriodDays days;
     std::vector<std::size_t> positions; // the nights that lie in it

@@ -3,6 +3,7 @@
 #include "analysis/journal/RecordingJournal.h"
 #include "analysis/journal/TagNames.h"
 #include "analysis/overview/NightsOverview.h"
+#include "analysis/statistics/StatisticsWindow.h"
 #include "analysis/ui/CUnderFormView.h"
 #include "app/CAboutDlg.h"
 #include "app/CDormivoApp.h"
@@ -168,6 +169,8 @@ void CMainFrame::buildViewMenu() {
         action->setShortcut(QKeySequence(parts.value(1)));
         return action;
     };
+    connect(addCommand(text::kStatisticsCommand, "actionStatistics"), &QAction::triggered, this,
+            &CMainFrame::showStatistics);
     connect(addCommand(text::kNightEventsCommand, "actionNightEvents"), &QAction::triggered,
             companions_, &NightCompanions::showEvents);
     QAction* journal = addCommand(text::kJournalCommand, "actionJournal");
@@ -263,6 +266,23 @@ void CMainFrame::showNightsOverview() {
     overview_->activateWindow();
 }
 
+void CMainFrame::showStatistics() {
+    if (!statistics_) {
+        statistics_ = new StatisticsWindow(app_.strings(), this);
+        // The statistics follow the recording the page shows.
+        connect(page_, &CUnderFormView::recordingLoaded, statistics_, [this](const QString& path) {
+            if (statistics_->isVisible())
+                statistics_->open(path);
+        });
+        statistics_->setAttribute(Qt::WA_WindowPropagation);
+        spreadLook();
+    }
+    statistics_->open(app_.currentRecordingPath());
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
+}
+
 void CMainFrame::openRecording() {
     const QString current = app_.currentRecordingPath();
     const QString chosen =
@@ -348,6 +368,10 @@ void CMainFrame::hideWindow() {
     if (overview_) {
         overview_->cancel();
         overview_->hide();
+    }
+    if (statistics_) {
+        statistics_->cancel();
+        statistics_->hide();
     }
     companions_->hide();
     hide();

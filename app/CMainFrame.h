@@ -25,6 +25,7 @@ class ExportCommands;
 class NightCompanions;
 class NightsOverview;
 class PageMessages;
+class StatisticsWindow;
 
 // The analysis screen: a fixed window of three panes that the user cannot
 // rearrange (the axis labels and the night chart on top, the analysis page
@@ -57,6 +58,8 @@ public:
     CMySplitterWnd* innerSplitter() const { return innerSplitter_; }
     // The nights overview once View > Nights overview has opened it.
     NightsOverview* nightsOverview() const { return overview_.get(); }
+    // The statistics once View > Statistics has opened them.
+    StatisticsWindow* statisticsWindow() const { return statistics_; }
     // The night's events window and journal.
     NightCompanions& companions() const { return *companions_; }
     // File > Export CSV... and Export report...
@@ -76,6 +79,7 @@ private:
     void buildHelpMenu();
     void spreadLook();
     void showNightsOverview();
+    void showStatistics();
     void openRecording();
     // Makes `path` the current recording, notes it among the recent files
     // and shows it on the page.
@@ -113,6 +117,7 @@ private:
     // A window of its own, not the analysis screen's child: a window manager
     // keeps a child above its parent, so the night it opened would stay behind it.
     std::unique_ptr<NightsOverview> overview_;
+    StatisticsWindow* statistics_ = nullptr;
     NightCompanions* companions_ = nullptr;
     ExportCommands* exports_ = nullptr;
     // The status bar's own message, shown again when the chart's readout ends.

@@ -126,7 +126,7 @@ constexpr Entry kEnglish[] = {
     {607, "All nights"},
     {608, "&From:"},
     {609, "&To:"},
-    {610, "&Copy"},
+    {610, "C&opy"},
     {611, "Nights"},
     {612, "Dates"},
     {613, "Nights with figures"},
@@ -163,6 +163,7 @@ constexpr Entry kEnglish[] = {
     {636, "%1: snoring per hour on nights with “%2”: %3 (n = %4), without: %5 (n = %6)."},
     {637, "%1: no figure stands out from the others of its kind."},
     {638, "%1: no night lies in this period."},
+    {639, "Chosen range"},
     {640, "&Events of this night\tCtrl+E"},
     {641, "&Journal...\tCtrl+J"},
     // %1 the night's label.

@@ -146,6 +146,7 @@ inline constexpr TextId kReadingZones{635, 256};
 inline constexpr TextId kReadingTag{636, 256};
 inline constexpr TextId kReadingNothingStandsOut{637, 128};
 inline constexpr TextId kReadingNoNight{638, 128};
+inline constexpr TextId kChosenPeriodTitle{639, 32};
 // Events of a night and the sleep journal
 inline constexpr TextId kNightEventsCommand{640, 48};
 inline constexpr TextId kJournalCommand{641, 48};

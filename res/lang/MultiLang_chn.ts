@@ -488,8 +488,8 @@ TPA：%5
     </message>
     <message>
         <source>610</source>
-        <extracomment>&amp;Copy</extracomment>
-        <translation>复制(&amp;C)</translation>
+        <extracomment>C&amp;opy</extracomment>
+        <translation>复制(&amp;O)</translation>
     </message>
     <message>
         <source>611</source>
@@ -630,6 +630,11 @@ TPA：%5
         <source>638</source>
         <extracomment>%1: no night lies in this period.</extracomment>
         <translation>%1：此期间内没有夜晚。</translation>
+    </message>
+    <message>
+        <source>639</source>
+        <extracomment>Chosen range</extracomment>
+        <translation>所选日期范围</translation>
     </message>
     <message>
         <source>640</source>

@@ -488,7 +488,7 @@ Wirksamkeit: %6</translation>
     </message>
     <message>
         <source>610</source>
-        <extracomment>&amp;Copy</extracomment>
+        <extracomment>C&amp;opy</extracomment>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
@@ -630,6 +630,11 @@ Wirksamkeit: %6</translation>
         <source>638</source>
         <extracomment>%1: no night lies in this period.</extracomment>
         <translation>%1: In diesem Zeitraum liegt keine Nacht.</translation>
+    </message>
+    <message>
+        <source>639</source>
+        <extracomment>Chosen range</extracomment>
+        <translation>Gewählter Zeitraum</translation>
     </message>
     <message>
         <source>640</source>

@@ -103,12 +103,14 @@ TEST(StatisticsTable, EachFigureOfEachPeriodAsItReads) {
         spans.push_back(c.span);
     }
     EXPECT_EQ(titles, (Texts{"Last night", "Last 7 days", "Last 30 days", "Last 90 days",
-                             "Last 365 days", "All nights", "2013-06-01 – 2013-06-30"}));
+                             "Last 365 days", "All nights", "Chosen range"}));
     EXPECT_EQ(keys, (Texts{"lastNight", "last7Days", "last30Days", "last90Days", "last365Days",
                            "all", "chosen"}));
     EXPECT_EQ(spans[0], "2013-05-30");
     EXPECT_EQ(spans[1], "2013-05-24 – 2013-05-30");
     EXPECT_EQ(spans[5], "2013-05-01 – 2013-05-30");
+    EXPECT_EQ(spans[6], "2013-06-01 – 2013-06-30")
+        << "a chosen range's days, with or without nights";
 
     // Label, then the cells of the last night, the last 30 days and June.
     struct Case {
@@ -268,8 +270,7 @@ TEST(StatisticsReading, APeriodWithoutANight) {
     const StatisticsTable table = statisticsTable(
         kNights, statisticsPeriods(Period{PeriodKind::Chosen, {2014, 1, 1}, {2014, 1, 31}}),
         NightTags{}, kText);
-    EXPECT_EQ(statisticsReading(table, 6, kText),
-              "2014-01-01 – 2014-01-31: no night lies in this period.");
+    EXPECT_EQ(statisticsReading(table, 6, kText), "Chosen range: no night lies in this period.");
     EXPECT_EQ(
         statisticsTable({}, statisticsPeriods(std::nullopt), NightTags{}, kText).columns[0].span,
         "")
