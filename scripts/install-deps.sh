@@ -8,7 +8,6 @@ packages=(
   # building: compiler, Qt, and the icons, manual pages and language files it makes
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-  qt6-charts-dev libqt6opengl6-dev
   librsvg2-bin help2man
   # running: Qt's dialog translations, fonts (the Chinese pages too), time zones,
   # and a virtual display for machines without one
