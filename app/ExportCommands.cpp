@@ -120,8 +120,10 @@ void ExportCommands::exportReport() {
         outcome = writePeriodReport(pdf, report, strings_, writing);
     }
     progress.reset();
-    if (outcome == ReportOutcome::Cancelled) {
+    if (outcome == ReportOutcome::Cancelled || outcome == ReportOutcome::NightUnreadable) {
         file.cancelWriting();
+        if (outcome == ReportOutcome::NightUnreadable)
+            cannotRead();
         return;
     }
     if (outcome != ReportOutcome::Written || !file.commit()) {

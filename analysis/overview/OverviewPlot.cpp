@@ -69,7 +69,9 @@ void OverviewPlot::rebuild(bool nightsChanged, bool wholeWindow) {
         const auto date =
             std::lower_bound(dates_.begin(), dates_.end(), bar.firstDay,
                              [](const OverviewBar& d, int day) { return d.firstDay < day; });
-        lines_.push_back(dateTrend_[static_cast<std::size_t>(date - dates_.begin())]);
+        lines_.push_back(date != dates_.end() && date->firstDay == bar.firstDay
+                             ? dateTrend_[static_cast<std::size_t>(date - dates_.begin())]
+                             : TrendValues{});
     }
     if (!bars_.empty()) {
         int first = bars_.front().firstDay;

@@ -29,8 +29,8 @@ PageTable::PageTable(std::vector<std::string> titles, std::vector<std::vector<st
                      std::vector<bool> alignRight)
     : titles_(std::move(titles)), rows_(std::move(rows)), alignRight_(std::move(alignRight)) {}
 
-void PageTable::layOut(const QFont& font, const QPaintDevice* device, double width,
-                       std::size_t stretch) {
+void PageTable::layOut(const QFont& font, const QPaintDevice* device,
+                       std::optional<std::size_t> stretch, double width) {
     font_ = font;
     bold_ = font;
     bold_.setBold(true);
@@ -46,10 +46,10 @@ void PageTable::layOut(const QFont& font, const QPaintDevice* device, double wid
             widths_[c] = std::max(widths_[c], plain.horizontalAdvance(qText(row[c])));
         widths_[c] += 2 * padding_;
     }
-    if (stretch < widths_.size()) {
-        const double others =
-            std::accumulate(widths_.begin(), widths_.end(), 0.0) - widths_[stretch];
-        widths_[stretch] = std::max(widths_[stretch] / 4, width - others);
+    if (stretch && *stretch < widths_.size()) {
+        double& stretched = widths_[*stretch];
+        const double others = std::accumulate(widths_.begin(), widths_.end(), 0.0) - stretched;
+        stretched = std::max(stretched / 4, width - others);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QPointF>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,11 @@ public:
               std::vector<bool> alignRight);
 
     // Sizes the columns for `font` on `device`: each as wide as its widest
-    // text, and the `stretch` column taking what is left of `width`, or
-    // giving up what is missing (down to a quarter of its own width; a text
-    // longer than its column is cut short with an ellipsis).
-    void layOut(const QFont& font, const QPaintDevice* device, double width, std::size_t stretch);
+    // text; a `stretch` column takes what is left of `width`, or gives up
+    // what is missing (down to a quarter of its own width; a text longer than
+    // its column is cut short with an ellipsis).
+    void layOut(const QFont& font, const QPaintDevice* device,
+                std::optional<std::size_t> stretch = std::nullopt, double width = 0);
 
     std::size_t rows() const { return rows_.size(); }
     double rowHeight() const { return rowHeight_; }

@@ -53,9 +53,10 @@ public:
           statisticsTable_({}, statisticsRows(), {false, true}),
           nightTable_(titles(), nightCells(),
                       {false, true, true, true, true, true, true, false, false}) {
-        statisticsTable_.layOut(sized(kTextPoints), &pdf_, 0, kNightColumns);
-        nightTable_.layOut(sized(kTablePoints), &pdf_, page_.width(),
-                           static_cast<std::size_t>(NightColumn::Tags));
+        statisticsTable_.layOut(sized(kTextPoints), &pdf_);
+        // The tags take the rest of the page's width.
+        nightTable_.layOut(sized(kTablePoints), &pdf_, static_cast<std::size_t>(NightColumn::Tags),
+                           page_.width());
         const double firstRoom = contentBottom() - firstPageTop();
         const double laterRoom = contentBottom() - headingBottom();
         // The statistics are narrow: as many blocks of them stand side by side
@@ -312,7 +313,7 @@ ReportOutcome writePeriodReport(QPdfWriter& pdf, const PeriodReport& report,
             return stop();
         if (!writing.nightPages->print(painter, report.positions[static_cast<std::size_t>(n)])) {
             painter.end();
-            return ReportOutcome::Failed;
+            return ReportOutcome::NightUnreadable;
         }
     }
     return painter.end() ? ReportOutcome::Written : ReportOutcome::Failed;

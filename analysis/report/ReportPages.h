@@ -13,7 +13,12 @@ namespace dormivo {
 class NightPages;
 class StringTable;
 
-enum class ReportOutcome { Written, Cancelled, Failed };
+enum class ReportOutcome {
+    Written,
+    Cancelled,
+    Failed,          // the PDF could not be written
+    NightUnreadable, // a night's page could not be read (the recording changed)
+};
 
 // How the report is written: on what paper, with each night's page (when
 // `nightPages` is given), and who hears of each page begun, 1-based, and may

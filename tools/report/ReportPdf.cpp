@@ -64,6 +64,10 @@ int writeReportPdf(const ReportOptions& options, std::FILE* err) {
             {}};
         outcome = writePeriodReport(pdf, report, english, writing);
     }
+    if (outcome == ReportOutcome::NightUnreadable) {
+        file.cancelWriting();
+        return cannotRead(options, err);
+    }
     if (outcome != ReportOutcome::Written || file.error() != QFileDevice::NoError ||
         !file.commit()) {
         std::fprintf(err, "dormivo-report: cannot write %s: %s\n", options.reportPath.c_str(),
