@@ -239,7 +239,7 @@ constexpr Entry kEnglish[] = {
     {726, "Zoom &out"},
     {727, "Effectiveness, mean (%)"},
     // The exports and the period report.
-    {730, "Export &report..."},
+    {730, "&Export report..."},
     {731, "Export &CSV..."},
     {732, "Export report"},
     {734, "Add each &night's page as Print prints it"},

@@ -1112,8 +1112,8 @@ What you typed is kept; press OK again once the journal can be written.</extraco
     </message>
     <message>
         <source>730</source>
-        <extracomment>Export &amp;report...</extracomment>
-        <translation>导出报告(&amp;R)...</translation>
+        <extracomment>&amp;Export report...</extracomment>
+        <translation>导出报告(&amp;E)...</translation>
     </message>
     <message>
         <source>731</source>

@@ -1112,8 +1112,8 @@ Das Eingegebene bleibt erhalten; drücken Sie erneut OK, sobald das Tagebuch ges
     </message>
     <message>
         <source>730</source>
-        <extracomment>Export &amp;report...</extracomment>
-        <translation>&amp;Bericht exportieren...</translation>
+        <extracomment>&amp;Export report...</extracomment>
+        <translation>Be&amp;richt exportieren...</translation>
     </message>
     <message>
         <source>731</source>
