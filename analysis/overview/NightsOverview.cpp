@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -54,11 +53,13 @@ QString utf8(const std::string& text) {
 
 NightsOverview::NightsOverview(const StringTable& strings, QWidget* parent)
     : QWidget(parent, Qt::Window), strings_(strings),
-      worker_(OverviewListener{
-          .night = [this](const OverviewNight& night) { post([this, night] { addNight(night); }); },
-          .progress = [this](int percent) { post([this, percent] { showProgress(percent); }); },
-          .finished = [this](OverviewOutcome outcome,
-                             std::size_t) { post([this, outcome] { showFinished(outcome); }); }}) {
+      nightsReading_(
+          *this,
+          OverviewListener{
+              .night = [this](const OverviewNight& night) { addNight(night); },
+              .progress = [this](int percent) { showProgress(percent); },
+              .finished = [this](OverviewOutcome outcome, std::size_t) { showFinished(outcome); }},
+          {}) {
     setObjectName(QStringLiteral("NightsOverview"));
     drawTimer_.setSingleShot(true);
     connect(&drawTimer_, &QTimer::timeout, this, &NightsOverview::showArrived);
@@ -116,10 +117,7 @@ NightsOverview::NightsOverview(const StringTable& strings, QWidget* parent)
     showPlot();
 }
 
-NightsOverview::~NightsOverview() {
-    worker_.cancel();
-    worker_.wait();
-}
+NightsOverview::~NightsOverview() = default;
 
 QLayout* NightsOverview::buildChoices() {
     const auto label = [this](TextId text, QWidget* buddy) {
@@ -186,20 +184,8 @@ QLayout* NightsOverview::buildChoices() {
     return row;
 }
 
-template <typename Call> void NightsOverview::post(Call call) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, call = std::move(call), run = run_.load()] {
-            if (run == run_)
-                call();
-        },
-        Qt::QueuedConnection);
-}
-
 void NightsOverview::open(const QString& path) {
-    worker_.cancel();
-    worker_.wait();
-    ++run_;
+    nightsReading_.cancel();
     path_ = path;
     setWindowTitle(strings_.load(text::kNightsOverviewTitle).arg(QDir::toNativeSeparators(path)));
     drawTimer_.stop();
@@ -217,11 +203,11 @@ void NightsOverview::open(const QString& path) {
     cancel_->setEnabled(true);
     cancel_->show();
     status_->setText(strings_.load(text::kOverviewReading).arg(0));
-    worker_.start(QFile::encodeName(path).toStdString());
+    nightsReading_.start(path);
 }
 
 void NightsOverview::cancel() {
-    worker_.cancel();
+    nightsReading_.cancel();
     cancel_->setEnabled(false);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "analysis/journal/NightKey.h"
+#include "analysis/overview/NightsReading.h"
 #include "analysis/overview/OverviewPlot.h"
-#include "analysis/overview/OverviewWorker.h"
 
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -75,9 +74,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Hands a call from the worker's thread on to the window's; it is dropped
-    // when a newer run has begun meanwhile.
-    template <typename Call> void post(Call call);
     QLayout* buildChoices();
     void addNight(OverviewNight night);
     // Draws the nights that arrived since the last drawing.
@@ -101,7 +97,6 @@ private:
     QTimer drawTimer_;
     bool running_ = false;
     // Events of a run that was cancelled may still wait in the queue.
-    std::atomic<int> run_{0};
     OverviewPlot plot_;
 
     QComboBox* period_ = nullptr;
@@ -116,7 +111,7 @@ private:
     QPushButton* cancel_ = nullptr;
     QLabel* status_ = nullptr;
 
-    OverviewWorker worker_; // last: its thread ends before the widgets go
+    NightsReading nightsReading_; // last: its thread ends before the widgets go
 };
 
 } // namespace dormivo

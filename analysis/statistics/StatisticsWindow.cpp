@@ -12,7 +12,6 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -58,22 +57,18 @@ QString headerText(const StatisticsColumn& column) {
 StatisticsWindow::StatisticsWindow(const StringTable& strings, QWidget* parent,
                                    IndexOptions indexOptions)
     : QWidget(parent, Qt::Window), strings_(strings),
-      worker_(
-          OverviewListener{
-              .night =
-                  [this](const OverviewNight& night) {
-                      post([this, night] {
-                          nights_.push_back(
-                              {night.index, dormivo::nightDate(night.label), night.figures});
-                          labels_.push_back(night.label);
-                      });
-                  },
-              .progress = [this](int percent) { post([this, percent] { showProgress(percent); }); },
-              .finished =
-                  [this](OverviewOutcome outcome, std::size_t) {
-                      post([this, outcome] { showFinished(outcome); });
-                  }},
-          std::move(indexOptions)) {
+      nightsReading_(*this,
+                     OverviewListener{.night =
+                                          [this](const OverviewNight& night) {
+                                              nights_.push_back({night.index,
+                                                                 dormivo::nightDate(night.label),
+                                                                 night.figures});
+                                              labels_.push_back(night.label);
+                                          },
+                                      .progress = [this](int percent) { showProgress(percent); },
+                                      .finished = [this](OverviewOutcome outcome,
+                                                         std::size_t) { showFinished(outcome); }},
+                     std::move(indexOptions)) {
     setObjectName(QStringLiteral("StatisticsWindow"));
 
     const auto datePicker = [this](const char* name, TextId label) {
@@ -157,25 +152,10 @@ StatisticsWindow::StatisticsWindow(const StringTable& strings, QWidget* parent,
     resize(std::min(kWidth, free.width() - 16), std::min(kHeight, free.height() - 48));
 }
 
-StatisticsWindow::~StatisticsWindow() {
-    worker_.cancel();
-    worker_.wait();
-}
-
-template <typename Call> void StatisticsWindow::post(Call call) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, call = std::move(call), run = run_.load()] {
-            if (run == run_)
-                call();
-        },
-        Qt::QueuedConnection);
-}
+StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::open(const QString& path) {
-    worker_.cancel();
-    worker_.wait();
-    ++run_;
+    nightsReading_.cancel();
     path_ = path;
     setWindowTitle(strings_.load(text::kStatisticsTitle).arg(QDir::toNativeSeparators(path)));
     nights_.clear();
@@ -188,11 +168,11 @@ void StatisticsWindow::open(const QString& path) {
     cancel_->setEnabled(true);
     cancel_->show();
     status_->setText(strings_.load(text::kOverviewReading).arg(0));
-    worker_.start(QFile::encodeName(path).toStdString());
+    nightsReading_.start(path);
 }
 
 void StatisticsWindow::cancel() {
-    worker_.cancel();
+    nightsReading_.cancel();
     cancel_->setEnabled(false);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "analysis/StatisticsTable.h"
-#include "analysis/overview/OverviewWorker.h"
+#include "analysis/overview/NightsReading.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -53,9 +52,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Hands a call from the worker's thread on to the window's; it is dropped
-    // when a newer run has begun meanwhile.
-    template <typename Call> void post(Call call);
     void showProgress(int percent);
     void showFinished(OverviewOutcome outcome);
     // The chosen range the recording opens with: the last night's month.
@@ -75,7 +71,6 @@ private:
     NightTags tags_;
     StatisticsTable table_;
     bool running_ = false;
-    std::atomic<int> run_{0};
 
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
@@ -85,7 +80,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QPushButton* cancel_ = nullptr;
 
-    OverviewWorker worker_; // last: its thread ends before the widgets go
+    NightsReading nightsReading_; // last: its thread ends before the widgets go
 };
 
 } // namespace dormivo
