@@ -208,7 +208,8 @@ void NightsOverview::open(const QString& path) {
 
 void NightsOverview::cancel() {
     nightsReading_.cancel();
-    cancel_->setEnabled(false);
+    if (running_)
+        showFinished(OverviewOutcome::Cancelled);
 }
 
 void NightsOverview::closeEvent(QCloseEvent* event) {

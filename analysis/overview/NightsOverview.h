@@ -96,7 +96,6 @@ private:
     std::size_t shown_ = 0; // nights drawn so far
     QTimer drawTimer_;
     bool running_ = false;
-    // Events of a run that was cancelled may still wait in the queue.
     OverviewPlot plot_;
 
     QComboBox* period_ = nullptr;

@@ -40,17 +40,22 @@ NightsReading::~NightsReading() {
 template <typename Call> void NightsReading::post(Call call) {
     QMetaObject::invokeMethod(
         &owner_,
-        [this, call = std::move(call), run = run_.load()] {
+        [this, call = std::move(call), run = workerRun_.load()] {
             if (run == run_)
                 call();
         },
         Qt::QueuedConnection);
 }
 
+void NightsReading::cancel() {
+    worker_.cancel();
+    ++run_;
+}
+
 void NightsReading::start(const QString& path) {
     worker_.cancel();
     worker_.wait();
-    ++run_;
+    workerRun_ = ++run_;
     worker_.start(QFile::encodeName(path).toStdString());
 }
 

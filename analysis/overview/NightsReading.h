@@ -24,14 +24,19 @@ public:
 
     // Cancels the run before, if any, and starts reading `path`.
     void start(const QString& path);
-    void cancel() { worker_.cancel(); }
+    // Stops the run: the worker stops soon, and none of its calls is made
+    // after this one, so the window can show the cancel at once.
+    void cancel();
 
 private:
     template <typename Call> void post(Call call);
 
     QObject& owner_;
     OverviewListener listener_;
+    // The run whose calls the window takes, and the run the worker does: a
+    // cancel moves the first on, a start both.
     std::atomic<int> run_{0};
+    std::atomic<int> workerRun_{0};
     OverviewWorker worker_; // last: its thread ends first
 };
 

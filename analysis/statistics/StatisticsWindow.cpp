@@ -173,7 +173,8 @@ void StatisticsWindow::open(const QString& path) {
 
 void StatisticsWindow::cancel() {
     nightsReading_.cancel();
-    cancel_->setEnabled(false);
+    if (running_)
+        showFinished(OverviewOutcome::Cancelled);
 }
 
 void StatisticsWindow::closeEvent(QCloseEvent* event) {

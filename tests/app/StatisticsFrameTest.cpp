@@ -296,8 +296,10 @@ TEST(StatisticsWindow, ACancelledReadingShowsNoFigures) {
     QSignalSpy done(&window, &StatisticsWindow::finished);
     window.open(rig.recording);
     window.cancel();
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_EQ(done.count(), 1) << "a cancel ends the reading at once";
     EXPECT_EQ(done.at(0).at(0).value<OverviewOutcome>(), OverviewOutcome::Cancelled);
+    QTest::qWait(50);
+    EXPECT_EQ(done.count(), 1) << "and nothing of the cancelled run comes after it";
     EXPECT_TRUE(window.table().columns.empty()) << "the first nights of a file are no period";
     EXPECT_EQ(window.view()->rowCount(), 0);
     EXPECT_TRUE(window.findChild<QLabel*>("statisticsStatus")->text().startsWith("Cancelled"));
