@@ -5,10 +5,12 @@
 #include "analysis/report/PeriodReport.h"
 #include "analysis/report/ReportPages.h"
 #include "platform/FixedTexts.h"
+#include "platform/SaveWhole.h"
 #include "platform/StringTable.h"
 #include "ui/PageMessages.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -67,10 +69,7 @@ void ExportCommands::exportCsv() {
         return;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-            static_cast<qint64>(csv.size()) ||
-        !file.commit()) {
+    if (!openWhole(file) || !saveWhole(file, csv)) {
         cannotWrite(path, file.errorString());
         return;
     }
@@ -114,9 +113,11 @@ void ExportCommands::exportReport() {
             return !progress.wasCanceled();
         }};
     QSaveFile file(path);
+    QBuffer printed;
+    printed.open(QIODevice::WriteOnly);
     ReportOutcome outcome = ReportOutcome::Failed;
-    if (file.open(QIODevice::WriteOnly)) {
-        QPdfWriter pdf(&file);
+    if (openWhole(file)) {
+        QPdfWriter pdf(&printed);
         outcome = writePeriodReport(pdf, report, strings_, writing);
     }
     progress.reset();
@@ -126,7 +127,7 @@ void ExportCommands::exportReport() {
             cannotRead();
         return;
     }
-    if (outcome != ReportOutcome::Written || !file.commit()) {
+    if (outcome != ReportOutcome::Written || !saveWhole(file, printed.data())) {
         cannotWrite(path, file.errorString());
         return;
     }

@@ -1,6 +1,7 @@
 #include "analysis/journal/JournalFile.h"
 
 #include "analysis/journal/NightJournal.h"
+#include "platform/SaveWhole.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,11 +36,7 @@ JournalRead readJournal(const QString& path, NightJournal& out, QString* error) 
 bool writeJournal(const QString& path, const NightJournal& journal, QString* error) {
     QSaveFile file(path);
     const QByteArray json = journal.toJson();
-    // Unbuffered, so that a write the disk refuses fails here; a buffered
-    // one would only fail while the file is closed, and QSaveFile would put
-    // the cut file in place of the journal all the same.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-        file.write(json) == json.size() && file.commit())
+    if (openWhole(file) && saveWhole(file, json))
         return true;
     if (error)
         *error = file.errorString();

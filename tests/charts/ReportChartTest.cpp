@@ -200,6 +200,36 @@ TEST_F(ReportChart, RefusesWhatItCannotDrawAndLeavesNoFile) {
     EXPECT_EQ(existing.readAll(), QByteArray("old picture"));
 }
 
+// A disk that takes the first few kilobytes and refuses the rest: every
+// picture fails as a whole and leaves the old file as it was.
+TEST_F(ReportChart, APictureTheDiskCutsShortIsNoPicture) {
+    for (const char* name : {"night.png", "night.svg", "night.pdf", "report.pdf"}) {
+        SCOPED_TRACE(name);
+        const QString target = out(QString::fromLatin1(name));
+        QFile existing(target);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("old picture");
+        existing.close();
+        const QString option = QString::fromLatin1(name).startsWith(QLatin1String("report"))
+                                   ? QStringLiteral("--report")
+                               : QString::fromLatin1(name).endsWith(QLatin1String(".pdf"))
+                                   ? QStringLiteral("--page")
+                                   : QStringLiteral("--chart");
+        QProcess process;
+        process.start(QStringLiteral("sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("trap '' XFSZ; ulimit -f 4; exec \"$0\" \"$@\""),
+                       QStringLiteral(DORMIVO_REPORT_PATH), option, target, kTwoNights});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_TRUE(process.readAllStandardError().contains("cannot write"));
+        ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+        EXPECT_EQ(existing.readAll(), QByteArray("old picture"));
+        existing.close();
+    }
+    EXPECT_EQ(files().size(), 4) << "no leftovers";
+}
+
 TEST_F(ReportChart, ReportsStartNoGuiOnlyPicturesDo) {
     const QStringList noGui{QStringLiteral("QT_QPA_PLATFORM=no-such-platform")};
     EXPECT_EQ(report({"--list", kTwoNights}, noGui).code, 0);

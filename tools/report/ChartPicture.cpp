@@ -4,10 +4,12 @@
 #include "charts/ChartStyle.h"
 #include "charts/DrawNight.h"
 #include "layout/CanvasRule.h"
+#include "platform/SaveWhole.h"
 #include "tools/report/Report.h"
 #include "tools/report/ReportOptions.h"
 #include "ui/PageFont.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -37,19 +39,19 @@ void paintClient(QPainter& painter, const ChartRequest& request, PictureSize siz
               NightChart{*request.night, view.canvasWidth, pageFont()});
 }
 
-bool writePng(QSaveFile& file, const ChartRequest& night, PictureSize size, const ViewPlace& view) {
+bool writePng(QIODevice& out, const ChartRequest& night, PictureSize size, const ViewPlace& view) {
     QImage image(size.width, size.height, QImage::Format_RGB32);
     if (image.isNull())
         return false;
     QPainter painter(&image);
     paintClient(painter, night, size, view);
     painter.end();
-    return image.save(&file, "PNG");
+    return image.save(&out, "PNG");
 }
 
-bool writeSvg(QSaveFile& file, const ChartRequest& night, PictureSize size, const ViewPlace& view) {
+bool writeSvg(QIODevice& out, const ChartRequest& night, PictureSize size, const ViewPlace& view) {
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&out);
     svg.setSize(QSize(size.width, size.height));
     svg.setViewBox(QRect(0, 0, size.width, size.height));
     svg.setTitle(QStringLiteral("Dormivo night chart"));
@@ -57,7 +59,7 @@ bool writeSvg(QSaveFile& file, const ChartRequest& night, PictureSize size, cons
     if (!painter.begin(&svg))
         return false;
     paintClient(painter, night, size, view);
-    return painter.end() && file.error() == QFileDevice::NoError;
+    return painter.end();
 }
 
 } // namespace
@@ -71,14 +73,17 @@ int writeChartPicture(const ReportOptions& options, const ChartRequest& night, s
     const ViewPlace view = options.whole ? ViewPlace{wholeNightCanvasWidth(size.width), 0}
                                          : ViewPlace{night.canvasWidth, night.scrollX.value_or(0)};
     QSaveFile file(QString::fromStdString(options.chartPath));
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!openWhole(file)) {
         std::fprintf(err, "dormivo-report: cannot write %s: %s\n", options.chartPath.c_str(),
                      qPrintable(file.errorString()));
         return kReportCannotRead;
     }
-    const bool drawn = options.chartFormat == ChartFormat::Svg ? writeSvg(file, night, size, view)
-                                                               : writePng(file, night, size, view);
-    if (!drawn || !file.commit()) {
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
+    const bool drawn = options.chartFormat == ChartFormat::Svg
+                           ? writeSvg(picture, night, size, view)
+                           : writePng(picture, night, size, view);
+    if (!drawn || !saveWhole(file, picture.data())) {
         std::fprintf(err, "dormivo-report: cannot write %s: %s\n", options.chartPath.c_str(),
                      qPrintable(file.errorString()));
         file.cancelWriting();

@@ -4,11 +4,13 @@
 #include "analysis/report/NightPages.h"
 #include "charts/ChartCaptions.h"
 #include "layout/ScreenChart.h"
+#include "platform/SaveWhole.h"
 #include "platform/StringTable.h"
 #include "platform/Version.h"
 #include "tools/report/Report.h"
 #include "tools/report/ReportOptions.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -25,8 +27,8 @@ PictureSize pageScreen(const ReportOptions& options) {
     return options.screen.value_or(kDefaultScreen);
 }
 
-bool printTo(QSaveFile& file, const ChartRequest& night, PictureSize screen, Paper paper) {
-    QPdfWriter pdf(&file);
+bool printTo(QIODevice& out, const ChartRequest& night, PictureSize screen, Paper paper) {
+    QPdfWriter pdf(&out);
     pdf.setPageSize(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setTitle(QStringLiteral("Dormivo night ") + QString::fromLatin1(night.texts.night));
@@ -36,7 +38,7 @@ bool printTo(QSaveFile& file, const ChartRequest& night, PictureSize screen, Pap
         return false;
     const StringTable strings;
     printChosenNight(page, night, QSize(screen.width, screen.height), loadChartCaptions(strings));
-    return page.end() && file.error() == QFileDevice::NoError;
+    return page.end();
 }
 
 } // namespace
@@ -48,9 +50,11 @@ int pageChartWidth(const ReportOptions& options) {
 
 int writePagePdf(const ReportOptions& options, const ChartRequest& night, std::FILE* err) {
     QSaveFile file(QString::fromStdString(options.pagePath));
-    if (!file.open(QIODevice::WriteOnly) ||
-        !printTo(file, night, pageScreen(options), options.paper.value_or(Paper::A4)) ||
-        !file.commit()) {
+    QBuffer printed;
+    printed.open(QIODevice::WriteOnly);
+    if (!openWhole(file) ||
+        !printTo(printed, night, pageScreen(options), options.paper.value_or(Paper::A4)) ||
+        !saveWhole(file, printed.data())) {
         std::fprintf(err, "dormivo-report: cannot write %s: %s\n", options.pagePath.c_str(),
                      qPrintable(file.errorString()));
         file.cancelWriting();

@@ -3,11 +3,13 @@
 #include "analysis/report/NightPages.h"
 #include "analysis/report/PeriodReport.h"
 #include "analysis/report/ReportPages.h"
+#include "platform/SaveWhole.h"
 #include "platform/StringTable.h"
 #include "tools/report/Report.h"
 #include "tools/report/ReportOptions.h"
 #include "tools/report/StatsReport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -55,9 +57,11 @@ int writeReportPdf(const ReportOptions& options, std::FILE* err) {
         return cannotRead(options, err);
 
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(options.reportPath)));
+    QBuffer printed;
+    printed.open(QIODevice::WriteOnly);
     ReportOutcome outcome = ReportOutcome::Failed;
-    if (file.open(QIODevice::WriteOnly)) {
-        QPdfWriter pdf(&file);
+    if (openWhole(file)) {
+        QPdfWriter pdf(&printed);
         const ReportWriting writing{
             QPageSize(options.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
             options.nightPages ? &nightPages : nullptr,
@@ -68,8 +72,7 @@ int writeReportPdf(const ReportOptions& options, std::FILE* err) {
         file.cancelWriting();
         return cannotRead(options, err);
     }
-    if (outcome != ReportOutcome::Written || file.error() != QFileDevice::NoError ||
-        !file.commit()) {
+    if (outcome != ReportOutcome::Written || !saveWhole(file, printed.data())) {
         std::fprintf(err, "dormivo-report: cannot write %s: %s\n", options.reportPath.c_str(),
                      qPrintable(file.errorString()));
         file.cancelWriting();
