@@ -2,7 +2,7 @@
 
 #include "analysis/FigureTexts.h"
 #include "analysis/overview/OverviewChartView.h"
-#include "platform/FixedTexts.h"
+#include "analysis/overview/ReadingStrip.h"
 #include "platform/StringTable.h"
 
 #include <QCloseEvent>
@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
@@ -85,31 +84,22 @@ NightsOverview::NightsOverview(const StringTable& strings, QWidget* parent)
     details_->setWordWrap(true);
     details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("overviewProgress"));
-    progress_->setRange(0, 100);
-    cancel_ = new QPushButton(strings_.load(text::kOverviewCancel), this);
-    cancel_->setObjectName(QStringLiteral("overviewCancel"));
-    connect(cancel_, &QPushButton::clicked, this, &NightsOverview::cancel);
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("overviewStatus"));
+    strip_ = new ReadingStrip(strings_, QStringLiteral("overview"), this);
+    connect(strip_, &ReadingStrip::cancelClicked, this, &NightsOverview::cancel);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(status_, 1);
-    bottom->addWidget(progress_);
-    bottom->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buildChoices());
     layout->addWidget(chart_, 1);
     layout->addWidget(details_);
-    layout->addLayout(bottom);
+    layout->addWidget(strip_);
 
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
-    QWidget* const order[] = {period_, from_, to_, grouping_, zoomIn_, zoomOut_, chart_, cancel_};
+    QWidget* const order[] = {period_, from_,    to_,    grouping_,
+                              zoomIn_, zoomOut_, chart_, strip_->cancelButton()};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     chart_->setFocus();
@@ -198,11 +188,7 @@ void NightsOverview::open(const QString& path) {
     showPeriodDays();
     showPlot();
     running_ = true;
-    progress_->setValue(0);
-    progress_->show();
-    cancel_->setEnabled(true);
-    cancel_->show();
-    status_->setText(strings_.load(text::kOverviewReading).arg(0));
+    strip_->showStarted();
     nightsReading_.start(path);
 }
 
@@ -260,7 +246,7 @@ void NightsOverview::showArrived() {
     plot_.addNights(arrived);
     showPeriodDays();
     showPlot();
-    status_->setText(strings_.load(text::kOverviewReading).arg(shown_));
+    strip_->showNightsRead(shown_);
 }
 
 void NightsOverview::periodChosen() {
@@ -382,28 +368,13 @@ QString NightsOverview::barTip(std::size_t bar) const {
 }
 
 void NightsOverview::showProgress(int percent) {
-    progress_->setValue(percent);
+    strip_->showProgress(percent);
 }
 
 void NightsOverview::showFinished(OverviewOutcome outcome) {
     showArrived();
     running_ = false;
-    cancel_->setEnabled(false);
-    switch (outcome) {
-    case OverviewOutcome::Done:
-        progress_->hide();
-        cancel_->hide();
-        status_->setText(strings_.load(text::kRecordingStatus)
-                             .arg(QDir::toNativeSeparators(path_))
-                             .arg(nights_.size()));
-        break;
-    case OverviewOutcome::Cancelled:
-        status_->setText(strings_.load(text::kOverviewCancelled).arg(nights_.size()));
-        break;
-    case OverviewOutcome::CannotRead:
-        status_->setText(QString::fromLatin1(fixed::kNoFileData));
-        break;
-    }
+    strip_->showFinished(outcome, path_, nights_.size());
     emit finished(outcome);
 }
 

@@ -17,13 +17,12 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
-class QProgressBar;
-class QPushButton;
 class QToolButton;
 
 namespace dormivo {
 
 class OverviewChartView;
+class ReadingStrip;
 class StringTable;
 
 // Every night of a recording on a time axis: bars of TAS and TPA by date,
@@ -106,9 +105,7 @@ private:
     QToolButton* zoomOut_ = nullptr;
     OverviewChartView* chart_ = nullptr;
     QLabel* details_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QPushButton* cancel_ = nullptr;
-    QLabel* status_ = nullptr;
+    ReadingStrip* strip_ = nullptr;
 
     NightsReading nightsReading_; // last: its thread ends before the widgets go
 };

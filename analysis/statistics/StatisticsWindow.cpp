@@ -4,7 +4,7 @@
 #include "analysis/journal/JournalFile.h"
 #include "analysis/journal/JournalTags.h"
 #include "analysis/journal/NightJournal.h"
-#include "platform/FixedTexts.h"
+#include "analysis/overview/ReadingStrip.h"
 #include "platform/StringTable.h"
 
 #include <QClipboard>
@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -105,14 +104,8 @@ StatisticsWindow::StatisticsWindow(const StringTable& strings, QWidget* parent,
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     connect(view_, &QTableWidget::currentCellChanged, this, &StatisticsWindow::showReading);
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("statisticsStatus"));
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("statisticsProgress"));
-    progress_->setRange(0, 100);
-    cancel_ = new QPushButton(strings_.load(text::kOverviewCancel), this);
-    cancel_->setObjectName(QStringLiteral("statisticsCancel"));
-    connect(cancel_, &QPushButton::clicked, this, &StatisticsWindow::cancel);
+    strip_ = new ReadingStrip(strings_, QStringLiteral("statistics"), this);
+    connect(strip_, &ReadingStrip::cancelClicked, this, &StatisticsWindow::cancel);
     auto* copy = new QPushButton(strings_.load(text::kStatisticsCopy), this);
     copy->setObjectName(QStringLiteral("statisticsCopy"));
     connect(copy, &QPushButton::clicked, this, &StatisticsWindow::copyTable);
@@ -134,9 +127,7 @@ StatisticsWindow::StatisticsWindow(const StringTable& strings, QWidget* parent,
     range->addWidget(to_);
     range->addStretch(1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(status_, 1);
-    bottom->addWidget(progress_);
-    bottom->addWidget(cancel_);
+    bottom->addWidget(strip_, 1);
     bottom->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(range);
@@ -163,11 +154,7 @@ void StatisticsWindow::open(const QString& path) {
     tags_ = {};
     clearTable();
     running_ = true;
-    progress_->setValue(0);
-    progress_->show();
-    cancel_->setEnabled(true);
-    cancel_->show();
-    status_->setText(strings_.load(text::kOverviewReading).arg(0));
+    strip_->showStarted();
     nightsReading_.start(path);
 }
 
@@ -191,20 +178,15 @@ void StatisticsWindow::changeEvent(QEvent* event) {
 }
 
 void StatisticsWindow::showProgress(int percent) {
-    progress_->setValue(percent);
-    status_->setText(strings_.load(text::kOverviewReading).arg(nights_.size()));
+    strip_->showProgress(percent);
+    strip_->showNightsRead(nights_.size());
 }
 
 void StatisticsWindow::showFinished(OverviewOutcome outcome) {
     running_ = false;
-    cancel_->setEnabled(false);
+    strip_->showFinished(outcome, path_, nights_.size());
     switch (outcome) {
     case OverviewOutcome::Done:
-        progress_->hide();
-        cancel_->hide();
-        status_->setText(strings_.load(text::kRecordingStatus)
-                             .arg(QDir::toNativeSeparators(path_))
-                             .arg(nights_.size()));
         readTags();
         chooseDefaultRange();
         rebuild();
@@ -212,12 +194,7 @@ void StatisticsWindow::showFinished(OverviewOutcome outcome) {
     // The nights read so far are the first of the file: figures of the last
     // night or the last days taken from them would be wrong.
     case OverviewOutcome::Cancelled:
-        status_->setText(strings_.load(text::kOverviewCancelled).arg(nights_.size()));
-        nights_.clear();
-        labels_.clear();
-        break;
     case OverviewOutcome::CannotRead:
-        status_->setText(QString::fromLatin1(fixed::kNoFileData));
         nights_.clear();
         labels_.clear();
         break;

@@ -11,12 +11,11 @@
 
 class QDateEdit;
 class QLabel;
-class QProgressBar;
-class QPushButton;
 class QTableWidget;
 
 namespace dormivo {
 
+class ReadingStrip;
 class StringTable;
 
 // The statistics of a recording's nights: the periods as columns, the
@@ -76,9 +75,7 @@ private:
     QDateEdit* to_ = nullptr;
     QLabel* reading_ = nullptr;
     QTableWidget* view_ = nullptr;
-    QLabel* status_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    ReadingStrip* strip_ = nullptr;
 
     NightsReading nightsReading_; // last: its thread ends before the widgets go
 };
