@@ -94,17 +94,16 @@ const AnalysisView& AnalysisFlow::chooseEnd(int entry) {
 }
 
 const AnalysisView& AnalysisFlow::chooseDragged(int fromBucket, int toBucket) {
-    const RangeEntries range =
-        draggedRange(night_.startEntries, night_.endEntries, fromBucket, toBucket);
-    if (range.startEntry < 0 || range.endEntry < 0)
-        return view_;
-    chooseStart(range.startEntry);
-    return chooseEnd(range.endEntry);
+    return chooseEntries(
+        draggedRange(night_.startEntries, night_.endEntries, fromBucket, toBucket));
 }
 
 const AnalysisView& AnalysisFlow::chooseAround(int firstBucket, int lastBucket) {
-    const RangeEntries range =
-        enclosingRange(night_.startEntries, night_.endEntries, firstBucket, lastBucket);
+    return chooseEntries(
+        enclosingRange(night_.startEntries, night_.endEntries, firstBucket, lastBucket));
+}
+
+const AnalysisView& AnalysisFlow::chooseEntries(const RangeEntries& range) {
     if (range.startEntry < 0 || range.endEntry < 0)
         return view_;
     chooseStart(range.startEntry);

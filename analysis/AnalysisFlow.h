@@ -12,6 +12,8 @@
 
 namespace dormivo {
 
+struct RangeEntries;
+
 // The texts the analysis page shows beside the chart, which its printed page
 // repeats: the night's label, the Start and End entries of the range (Latin-1,
 // as the file holds them) and the figures.
@@ -120,6 +122,8 @@ private:
     void setEnd(int entry, std::optional<int> bucket);
     // Recomputes the figures and the chart request after the range changed.
     void refresh(bool wholeNight, bool scrollToRange);
+    // Start and then End, unless a list was empty (an entry below 0).
+    const AnalysisView& chooseEntries(const RangeEntries& range);
     // The steps after a night was read: the whole night, then its default range.
     const AnalysisView& openNight();
 
