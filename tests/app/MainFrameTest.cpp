@@ -18,6 +18,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "tests/analysis/ReportRun.h"
+#include "tests/support/BlankChart.h"
 #include "tests/support/RecordedMessages.h"
 #include "ui/Looks.h"
 
@@ -45,23 +46,6 @@
 namespace dormivo::test {
 namespace {
 
-// Draws nothing; keeps where the window asked it to report the pointer to.
-struct BlankChart final : QWidget, NightChartView {
-    explicit BlankChart(QWidget* parent, ChartPointerListener*& pointer)
-        : QWidget(parent), pointer_(pointer) {}
-    QWidget* widget() override { return this; }
-    void OnInitialUpdate() override {}
-    int clientWidth() const override { return width(); }
-    void showChart(const ChartRequest&) override {}
-    void clearNight() override {}
-    void filePrint() override {}
-    void filePrintPreview() override {}
-    void filePrintSetup() override {}
-    void setPointerListener(ChartPointerListener* listener) override { pointer_ = listener; }
-
-    ChartPointerListener*& pointer_;
-};
-
 // The recording and night count the status bar shows between readouts.
 QString recordingStatus(const CMainFrame& frame) {
     return frame.statusBar()->findChild<QLabel*>(QStringLiteral("recordingStatus"))->text();
@@ -82,8 +66,9 @@ struct FrameRig {
 
     CMainFrame& frame() {
         if (!frame_) {
-            frame_ = std::make_unique<CMainFrame>(
-                app, messages, [this](QWidget* parent) { return new BlankChart(parent, pointer); });
+            frame_ = std::make_unique<CMainFrame>(app, messages, [this](QWidget* parent) {
+                return new BlankChart(parent, &pointer);
+            });
         }
         return *frame_;
     }

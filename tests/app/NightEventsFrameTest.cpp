@@ -10,11 +10,11 @@
 #include "app/CDormivoApp.h"
 #include "app/CMainFrame.h"
 #include "app/NightCompanions.h"
-#include "charts/NightChartView.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "tests/analysis/ReportRun.h"
+#include "tests/support/BlankChart.h"
 #include "tests/support/RecordedMessages.h"
 
 #include <QCheckBox>
@@ -35,19 +35,6 @@
 
 namespace dormivo::test {
 namespace {
-
-struct BlankChart final : QWidget, NightChartView {
-    using QWidget::QWidget;
-    QWidget* widget() override { return this; }
-    void OnInitialUpdate() override {}
-    int clientWidth() const override { return 1270; }
-    void showChart(const ChartRequest&) override {}
-    void clearNight() override {}
-    void filePrint() override {}
-    void filePrintPreview() override {}
-    void filePrintSetup() override {}
-    void setPointerListener(ChartPointerListener*) override {}
-};
 
 // The last night's events are known by hand: snoring at 23:00:30, answered
 // by an action of state 3 until 23:01:30. The first night is snoring at

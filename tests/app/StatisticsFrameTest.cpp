@@ -7,11 +7,11 @@
 #include "analysis/ui/CUnderFormView.h"
 #include "app/CDormivoApp.h"
 #include "app/CMainFrame.h"
-#include "charts/NightChartView.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "tests/analysis/ReportRun.h"
+#include "tests/support/BlankChart.h"
 #include "tests/support/RecordedMessages.h"
 
 #include <QApplication>
@@ -33,19 +33,6 @@
 
 namespace dormivo::test {
 namespace {
-
-struct BlankChart final : QWidget, NightChartView {
-    using QWidget::QWidget;
-    QWidget* widget() override { return this; }
-    void OnInitialUpdate() override {}
-    int clientWidth() const override { return 1270; }
-    void showChart(const ChartRequest&) override {}
-    void clearNight() override {}
-    void filePrint() override {}
-    void filePrintPreview() override {}
-    void filePrintSetup() override {}
-    void setPointerListener(ChartPointerListener*) override {}
-};
 
 // A month of simulated nights, as scripts/month-of-nights.py writes it.
 const QString kMonth = QStringLiteral(DORMIVO_SIMULATED_MONTH);
