@@ -1,22 +1,12 @@
 #pragma once
 
+#include "layout/ChartRect.h"
 #include "layout/ChartRows.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace dormivo {
-
-// The chart's client rectangle in logical pixels (left, top, right, bottom).
-struct ChartRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-};
 
 // Where everything of the chart lies, from the client rectangle and the
 // canvas width. Integer arithmetic that truncates toward zero, as the

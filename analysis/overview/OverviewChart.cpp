@@ -66,7 +66,7 @@ double unitOf(const QPaintDevice* device) {
 }
 
 struct Layout {
-    PlotRect plot;
+    ChartRect plot;
     std::vector<QPointF> legend; // each entry's top left
     double line = 0;             // a line of text
     double unit = 1;
@@ -117,7 +117,7 @@ OverviewScale scaleOf(const Layout& layout, const OverviewPlot& plot) {
                          niceAxis(largest / 60.0, kMinuteSteps, kLeastMinutes));
 }
 
-QRectF rectOf(const PlotRect& plot) {
+QRectF rectOf(const ChartRect& plot) {
     return QRectF(plot.left, plot.top, plot.width(), plot.height());
 }
 
@@ -182,7 +182,7 @@ QString numberText(double value) {
 
 void drawValueAxes(QPainter& painter, const Layout& layout, const OverviewScale& scale,
                    const OverviewTexts& texts) {
-    const PlotRect& plot = scale.plot();
+    const ChartRect& plot = scale.plot();
     const double unit = layout.unit;
     const double h = layout.line;
     painter.setPen(kTextColour);
@@ -224,7 +224,7 @@ QString tickText(int day, TickUnit unit, bool withYear) {
 
 void drawDateAxis(QPainter& painter, const Layout& layout, const OverviewScale& scale,
                   int firstWeekday) {
-    const PlotRect& plot = scale.plot();
+    const ChartRect& plot = scale.plot();
     const double unit = layout.unit;
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double widest = metrics.horizontalAdvance(QStringLiteral("0000-00-00"));
@@ -268,7 +268,7 @@ bool taggedBar(const OverviewBar& bar, const std::vector<bool>& tagged) {
 void drawBars(QPainter& painter, const OverviewScale& scale, const OverviewPicture& picture,
               double unit) {
     const OverviewPlot& plot = *picture.plot;
-    const PlotRect& area = scale.plot();
+    const ChartRect& area = scale.plot();
     const auto [begin, end] = plot.barsShown();
     for (std::size_t i = begin; i < end; ++i) {
         const OverviewBar& bar = plot.bars()[i];

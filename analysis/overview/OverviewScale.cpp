@@ -19,7 +19,7 @@ ValueAxis niceAxis(double largest, int mostSteps, double least) {
     return {std::ceil(top / step - 1e-9) * step, step};
 }
 
-OverviewScale::OverviewScale(PlotRect plot, int firstDay, int lastDay, ValueAxis minutes)
+OverviewScale::OverviewScale(ChartRect plot, int firstDay, int lastDay, ValueAxis minutes)
     : plot_(plot), firstDay_(firstDay), lastDay_(std::max(firstDay, lastDay)), minutes_(minutes),
       pixelsPerDay_(static_cast<double>(plot.width()) / (lastDay_ - firstDay_ + 1)) {}
 

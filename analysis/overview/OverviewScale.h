@@ -1,20 +1,10 @@
 #pragma once
 
+#include "layout/ChartRect.h"
+
 #include <optional>
 
 namespace dormivo {
-
-// The plot's rectangle in a painter's coordinates, right and bottom edges
-// excluded.
-struct PlotRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-};
 
 // A value axis from 0 to `top` in steps of `step`.
 struct ValueAxis {
@@ -31,9 +21,9 @@ ValueAxis niceAxis(double largest, int mostSteps, double least);
 // minutes per hour (right axis, 0 to 100) upward from the bottom.
 class OverviewScale {
 public:
-    OverviewScale(PlotRect plot, int firstDay, int lastDay, ValueAxis minutes);
+    OverviewScale(ChartRect plot, int firstDay, int lastDay, ValueAxis minutes);
 
-    const PlotRect& plot() const { return plot_; }
+    const ChartRect& plot() const { return plot_; }
     const ValueAxis& minutes() const { return minutes_; }
     int firstDay() const { return firstDay_; }
     int lastDay() const { return lastDay_; }
@@ -46,7 +36,7 @@ public:
     double yHundred(double value) const;
 
 private:
-    PlotRect plot_;
+    ChartRect plot_;
     int firstDay_;
     int lastDay_;
     ValueAxis minutes_;
